@@ -23,9 +23,15 @@ std::string message_for(int number, std::string_view detail) {
 RuntimeError::RuntimeError(int number, std::string_view detail)
     : std::runtime_error(message_for(number, detail)), number_(number) {}
 
-void raise_error(int number, std::string_view detail) { throw RuntimeError(number, detail); }
+void raise_error(int number, std::string_view detail) {
+  throw RuntimeError(number, detail);
+}
 
-void set_error_hook(ErrorHook hook) { hook_slot() = std::move(hook); }
-const ErrorHook& error_hook() { return hook_slot(); }
+void set_error_hook(ErrorHook hook) {
+  hook_slot() = std::move(hook);
+}
+const ErrorHook& error_hook() {
+  return hook_slot();
+}
 
 }  // namespace ts

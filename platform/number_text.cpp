@@ -1,0 +1,209 @@
+#include "platform/number_text.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/integers.h"
+#include "platform/rt_error.h"
+
+namespace ts {
+
+namespace {
+
+constexpr int kOverflow = 6;
+
+__extension__ typedef unsigned __int128 UWide;
+__extension__ typedef __int128 Wide;
+
+std::string digits_of(UWide value) {
+  std::string out;
+  do {
+    out.insert(out.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value != 0);
+  return out;
+}
+
+// Magnitude `scaled` / 10^places as text: trailing zeros and a bare point dropped, no 0 before
+// the point.
+std::string plain_magnitude(UWide scaled, int places) {
+  std::string digits = digits_of(scaled);
+  if (digits.size() <= static_cast<std::size_t>(places))
+    digits.insert(0, static_cast<std::size_t>(places) - digits.size() + 1, '0');
+  std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(places));
+  std::string fraction = digits.substr(whole.size());
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  if (whole == "0" && !fraction.empty()) whole.clear();
+  return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+UWide magnitude(std::int64_t value) {
+  return value < 0 ? static_cast<UWide>(-static_cast<Wide>(value)) : static_cast<UWide>(value);
+}
+
+// Up to 15 significant digits; exponent form ("1D+20", "-1.5D-12") when the plain form would not
+// show the value in 15 digits.
+std::string double_magnitude(double value) {
+  if (value == 0.0) return "0";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.14e", value);
+  std::string text = buffer;  // d.dddddddddddddde[+-]XX
+  std::size_t e = text.find('e');
+  int exponent = std::atoi(text.c_str() + e + 1);
+  std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);  // 15 digits
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+  auto significant = static_cast<int>(mantissa.size());
+  if (exponent >= 15 || exponent < -(16 - significant)) {
+    std::string out = mantissa.substr(0, 1);
+    if (significant > 1) out += "." + mantissa.substr(1);
+    char exp_text[16];
+    std::snprintf(exp_text, sizeof exp_text, "D%c%02d", exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
+    return out + exp_text;
+  }
+  if (exponent < 0)
+    return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+  auto whole_digits = static_cast<std::size_t>(exponent + 1);
+  if (mantissa.size() <= whole_digits)
+    return mantissa + std::string(whole_digits - mantissa.size(), '0');
+  return mantissa.substr(0, whole_digits) + "." + mantissa.substr(whole_digits);
+}
+
+// The characters of the leading number of a text, blanks removed: sign, digits, point, exponent.
+struct Scanned {
+  bool negative = false;
+  std::string whole;
+  std::string fraction;
+  bool has_exponent = false;
+  std::string number;  // for strtod
+};
+
+Scanned scan_number(std::string_view text) {
+  Scanned s;
+  std::size_t i = 0;
+  auto skip = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+  };
+  auto digit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  skip();
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    s.negative = text[i] == '-';
+    ++i;
+  }
+  for (skip(); digit(); skip()) s.whole += text[i++];
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    for (skip(); digit(); skip()) s.fraction += text[i++];
+  }
+  s.number = (s.negative ? "-" : "") + (s.whole.empty() ? "0" : s.whole) + "." + s.fraction + "0";
+  if (i < text.size() && (s.whole.size() + s.fraction.size()) > 0 &&
+      (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    ++i;
+    skip();
+    std::string exponent;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) exponent += text[i++];
+    std::string exp_digits;
+    for (skip(); digit(); skip()) exp_digits += text[i++];
+    if (!exp_digits.empty()) {
+      s.has_exponent = true;
+      s.number += "e" + exponent + exp_digits;
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string str_of_integer(std::int64_t value) {
+  return (value < 0 ? "-" : " ") + digits_of(magnitude(value));
+}
+
+std::string STR(Amount value) {
+  return (value.raw() < 0 ? "-" : " ") + plain_magnitude(magnitude(value.raw()), 4);
+}
+
+std::string STR(double value) {
+  if (std::isnan(value) || std::isinf(value)) raise_error(kOverflow, "number out of range");
+  return (value < 0 ? "-" : " ") + double_magnitude(std::fabs(value));
+}
+
+std::string decimal_text(Amount value) {
+  return STR(value).substr(value.raw() < 0 ? 0 : 1);
+}
+std::string decimal_text(double value) {
+  return STR(value).substr(value < 0 ? 0 : 1);
+}
+
+std::string NUMSTR(std::int64_t value) {
+  return str_of_integer(value).substr(value < 0 ? 0 : 1);
+}
+
+std::string print_number(Amount value) {
+  return STR(value) + ' ';
+}
+std::string print_number(double value) {
+  return STR(value) + ' ';
+}
+std::string write_number(Amount value) {
+  return decimal_text(value);
+}
+std::string write_text(std::string_view text) {
+  return '"' + std::string(text) + '"';
+}
+
+double VAL(std::string_view text) {
+  Scanned s = scan_number(text);
+  double value = std::strtod(s.number.c_str(), nullptr);
+  if (std::isinf(value)) raise_error(kOverflow, "number out of range");
+  return value;
+}
+
+Amount val_amount(std::string_view text) {
+  Scanned s = scan_number(text);
+  if (s.has_exponent) return Amount::from_double(VAL(text));
+  std::string whole = s.whole;
+  while (whole.size() > 1 && whole.front() == '0') whole.erase(whole.begin());
+  if (whole.size() > 16) raise_error(kOverflow, "amount out of range");
+  Wide scaled = 0;
+  for (char c : whole) scaled = scaled * 10 + (c - '0');
+  std::string fraction = s.fraction;
+  for (std::size_t k = 0; k < 4; ++k)
+    scaled = scaled * 10 + (k < fraction.size() ? fraction[k] - '0' : 0);
+  // Halves to even on the digits beyond the fourth.
+  if (fraction.size() > 4) {
+    char first = fraction[4];
+    bool rest_nonzero = fraction.find_first_not_of('0', 5) != std::string::npos;
+    if (first > '5' || (first == '5' && (rest_nonzero || scaled % 2 != 0))) ++scaled;
+  }
+  if (s.negative) scaled = -scaled;
+  if (scaled > std::numeric_limits<std::int64_t>::max() ||
+      scaled < std::numeric_limits<std::int64_t>::min())
+    raise_error(kOverflow, "amount out of range");
+  return Amount::from_raw(static_cast<std::int64_t>(scaled));
+}
+
+std::int32_t TEXTTOLONG(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  std::int64_t value = 0;
+  constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+    if (value > kLimit) raise_error(kOverflow, "whole number out of range");
+  }
+  return to_int32(negative ? -value : value);
+}
+
+std::int16_t TEXTTOINT(std::string_view text) {
+  return to_int16(TEXTTOLONG(text));
+}
+
+}  // namespace ts

@@ -1,0 +1,413 @@
+#include "platform/json.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "platform/cp437_upper.h"
+
+namespace ts::json {
+
+namespace {
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Length of the JSON number at the start of text, 0 when there is none.
+std::size_t number_length(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  if (i >= text.size() || !is_digit(text[i])) return 0;
+  if (text[i] == '0') {
+    ++i;
+  } else {
+    while (i < text.size() && is_digit(text[i])) ++i;
+  }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (i >= text.size() || !is_digit(text[i])) return 0;
+    while (i < text.size() && is_digit(text[i])) ++i;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i >= text.size() || !is_digit(text[i])) return 0;
+    while (i < text.size() && is_digit(text[i])) ++i;
+  }
+  return i;
+}
+
+void put_utf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : text_(text) {}
+
+  Value document() {
+    skip_space();
+    Value v = value(0);
+    skip_space();
+    if (pos_ != text_.size()) fail("text after the end of the value");
+    return v;
+  }
+
+ private:
+  static constexpr int kMaxDepth = 64;
+
+  [[noreturn]] void fail(std::string_view what) const {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i) {
+      if (text_[i] == '\n') ++line;
+    }
+    throw Error("line " + std::to_string(line) + ": " + std::string(what));
+  }
+
+  void skip_space() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
+                                   text_[pos_] == '\n' || text_[pos_] == '\r')) {
+      ++pos_;
+    }
+  }
+
+  bool take(char c) {
+    if (pos_ < text_.size() && text_[pos_] == c) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+
+  void expect(char c) {
+    if (!take(c)) fail(std::string("expected '") + c + "'");
+  }
+
+  bool take_word(std::string_view word) {
+    if (text_.substr(pos_, word.size()) != word) return false;
+    pos_ += word.size();
+    return true;
+  }
+
+  Value value(int depth) {
+    if (depth > kMaxDepth) fail("values nested too deeply");
+    if (pos_ >= text_.size()) fail("unexpected end of text");
+    char c = text_[pos_];
+    if (c == '{') return object(depth);
+    if (c == '[') return array(depth);
+    if (c == '"') return Value::string(string());
+    if (take_word("true")) return Value::boolean(true);
+    if (take_word("false")) return Value::boolean(false);
+    if (take_word("null")) return Value();
+    std::size_t n = number_length(text_.substr(pos_));
+    if (n == 0) fail("not a JSON value");
+    Value v = Value::number(text_.substr(pos_, n));
+    pos_ += n;
+    return v;
+  }
+
+  Value object(int depth) {
+    expect('{');
+    Value obj = Value::object();
+    skip_space();
+    if (take('}')) return obj;
+    for (;;) {
+      skip_space();
+      if (pos_ >= text_.size() || text_[pos_] != '"') fail("expected a member name");
+      std::string key = string();
+      if (obj.find(key)) fail("member \"" + key + "\" appears twice");
+      skip_space();
+      expect(':');
+      skip_space();
+      obj.set(key, value(depth + 1));
+      skip_space();
+      if (take('}')) return obj;
+      expect(',');
+    }
+  }
+
+  Value array(int depth) {
+    expect('[');
+    Value arr = Value::array();
+    skip_space();
+    if (take(']')) return arr;
+    for (;;) {
+      skip_space();
+      arr.push_back(value(depth + 1));
+      skip_space();
+      if (take(']')) return arr;
+      expect(',');
+    }
+  }
+
+  unsigned hex4() {
+    if (pos_ + 4 > text_.size()) fail("short \\u escape");
+    unsigned v = 0;
+    auto [end, ec] = std::from_chars(text_.data() + pos_, text_.data() + pos_ + 4, v, 16);
+    if (ec != std::errc() || end != text_.data() + pos_ + 4) fail("bad \\u escape");
+    pos_ += 4;
+    return v;
+  }
+
+  // One UTF-8 character; fails on a malformed sequence.
+  char32_t utf8_char() {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text_[i]); };
+    unsigned char b0 = byte(pos_);
+    std::size_t len = b0 < 0x80           ? 1
+                      : (b0 >> 5) == 0x6  ? 2
+                      : (b0 >> 4) == 0xE  ? 3
+                      : (b0 >> 3) == 0x1E ? 4
+                                          : 0;
+    if (len == 0 || pos_ + len > text_.size()) fail("malformed UTF-8");
+    char32_t ch = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    for (std::size_t i = 1; i < len; ++i) {
+      if ((byte(pos_ + i) & 0xC0) != 0x80) fail("malformed UTF-8");
+      ch = (ch << 6) | (byte(pos_ + i) & 0x3F);
+    }
+    pos_ += len;
+    return ch;
+  }
+
+  void put_char(std::string& out, char32_t ch) {
+    std::optional<std::uint8_t> b = unicode_to_cp437(ch);
+    if (!b) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(ch));
+      fail(std::string("character ") + buf + " is not in code page 437");
+    }
+    out += static_cast<char>(*b);
+  }
+
+  std::string string() {
+    expect('"');
+    std::string out;
+    for (;;) {
+      if (pos_ >= text_.size()) fail("unterminated string");
+      char c = text_[pos_];
+      if (c == '"') {
+        ++pos_;
+        return out;
+      }
+      if (static_cast<unsigned char>(c) < 0x20) fail("control character in a string");
+      if (c != '\\') {
+        put_char(out, utf8_char());
+        continue;
+      }
+      ++pos_;
+      if (pos_ >= text_.size()) fail("unterminated string");
+      char e = text_[pos_++];
+      switch (e) {
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'u':
+          put_char(out, hex4());
+          break;
+        default:
+          fail("bad escape");
+      }
+    }
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+void write_string(std::string& out, const std::string& bytes) {
+  out += '"';
+  for (char c : bytes) {
+    auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b < 0x20 || b == 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", b);
+      out += buf;
+    } else {
+      put_utf8(out, cp437_to_unicode(b));
+    }
+  }
+  out += '"';
+}
+
+bool is_scalar(const Value& v) {
+  return !v.is_array() && !v.is_object();
+}
+
+void write_value(std::string& out, const Value& v, int indent) {
+  switch (v.kind()) {
+    case Value::Kind::null:
+      out += "null";
+      return;
+    case Value::Kind::boolean:
+      out += v.as_bool() ? "true" : "false";
+      return;
+    case Value::Kind::number:
+      out += v.text();
+      return;
+    case Value::Kind::string:
+      write_string(out, v.text());
+      return;
+    case Value::Kind::array:
+    case Value::Kind::object:
+      break;
+  }
+  bool obj = v.is_object();
+  if (v.size() == 0) {
+    out += obj ? "{}" : "[]";
+    return;
+  }
+  bool inline_items = !obj;
+  for (std::size_t i = 0; inline_items && i < v.size(); ++i) inline_items = is_scalar(v.at(i));
+  out += obj ? '{' : '[';
+  std::string pad(static_cast<std::size_t>(indent + 2), ' ');
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i > 0) out += inline_items ? ", " : ",";
+    if (!inline_items) {
+      out += '\n';
+      out += pad;
+    }
+    if (obj) {
+      write_string(out, v.key(i));
+      out += ": ";
+    }
+    write_value(out, v.at(i), indent + 2);
+  }
+  if (!inline_items) {
+    out += '\n';
+    out.append(static_cast<std::size_t>(indent), ' ');
+  }
+  out += obj ? '}' : ']';
+}
+
+}  // namespace
+
+Value Value::boolean(bool b) {
+  Value v;
+  v.kind_ = Kind::boolean;
+  v.flag_ = b;
+  return v;
+}
+
+Value Value::integer(std::int64_t n) {
+  Value v;
+  v.kind_ = Kind::number;
+  v.text_ = std::to_string(n);
+  return v;
+}
+
+Value Value::number(std::string_view text) {
+  if (text.empty() || number_length(text) != text.size()) {
+    throw Error("not a JSON number: " + std::string(text));
+  }
+  Value v;
+  v.kind_ = Kind::number;
+  v.text_ = std::string(text);
+  return v;
+}
+
+Value Value::string(std::string bytes) {
+  Value v;
+  v.kind_ = Kind::string;
+  v.text_ = std::move(bytes);
+  return v;
+}
+
+Value Value::array() {
+  Value v;
+  v.kind_ = Kind::array;
+  return v;
+}
+
+Value Value::object() {
+  Value v;
+  v.kind_ = Kind::object;
+  return v;
+}
+
+std::optional<std::int64_t> Value::as_int() const {
+  if (kind_ != Kind::number) return std::nullopt;
+  std::int64_t n = 0;
+  auto [end, ec] = std::from_chars(text_.data(), text_.data() + text_.size(), n);
+  if (ec != std::errc() || end != text_.data() + text_.size()) return std::nullopt;
+  return n;
+}
+
+void Value::push_back(Value v) {
+  items_.push_back(std::move(v));
+}
+
+const Value* Value::find(std::string_view key) const {
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (keys_[i] == key) return &items_[i];
+  }
+  return nullptr;
+}
+
+Value* Value::find(std::string_view key) {
+  return const_cast<Value*>(static_cast<const Value*>(this)->find(key));
+}
+
+void Value::set(std::string_view key, Value v) {
+  if (Value* existing = find(key)) {
+    *existing = std::move(v);
+    return;
+  }
+  keys_.emplace_back(key);
+  items_.push_back(std::move(v));
+}
+
+bool Value::erase(std::string_view key) {
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    if (keys_[i] == key) {
+      keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+      items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+Value parse(std::string_view text) {
+  return Parser(text).document();
+}
+
+std::string write(const Value& value) {
+  std::string out;
+  write_value(out, value, 0);
+  out += '\n';
+  return out;
+}
+
+}  // namespace ts::json

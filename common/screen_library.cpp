@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/screen_library_source.h"
+#include "platform/strings.h"
 
 namespace ts {
 
@@ -41,10 +42,7 @@ SlbStatus ScreenLibrary::open(std::string_view dos_name) {
 
 SlbStatus ScreenLibrary::show(int row, int col, std::string_view name, SlbTarget& target) {
   if (!source_) return SLB_NOT_OPEN;
-  std::string upper(name);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  const SlbLookup found = slb_find(*source_, index_offset_, upper);
+  const SlbLookup found = slb_find(*source_, index_offset_, UCASE(name));
   if (found.status != SLB_OK) return found.status;
   const SlbRecord record = slb_read_record(*source_, found.record_offset);
   if (record.status != SLB_OK) return record.status;

@@ -1,5 +1,7 @@
 #include "common/screen_library.h"
 
+#include "common/OPENSCRN.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -382,6 +384,20 @@ TEST_F(ScreenLibraryTest, EveryTruncationGivesAStatus) {
     const SlbStatus shown = SLBSHOW(0, 0, "A");
     EXPECT_NE(shown, SLB_OK) << "cut at " << n << ", open " << opened;
   }
+}
+
+TEST_F(ScreenLibraryTest, OpenScreenLibraryUsesTheConfiguredNameAndColours) {
+  SlbScreenSpec s = test::slb_pattern_screen("PRINT3", 1, 1);
+  s.attrs = {3};
+  s.color_map = std::array<std::uint8_t, 20>{};
+  files["TAX.SLB"] = test::slb_build({s}).bytes;
+  std::array<std::int16_t, 20> colortab{};
+  colortab[2] = 0x0171;
+  open_screen_library(colortab, "TAX.SLB     ");
+  ASSERT_EQ(SLBSHOW(0, 0, "print3"), SLB_OK);
+  EXPECT_EQ(screen.at(1, 1).attr, 0x71);
+  open_screen_library(colortab, "NONE.SLB    ");
+  EXPECT_EQ(SLBSHOW(0, 0, "print3"), SLB_NOT_OPEN);
 }
 
 }  // namespace

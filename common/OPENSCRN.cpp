@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/asciiz.h"
 #include "platform/strings.h"
 
 namespace ts {
@@ -9,7 +10,7 @@ namespace ts {
 void open_screen_library(std::span<const std::int16_t, SLB_COLORS> colortab,
                          std::string_view slbname) {
   SLBSETCLR(colortab);
-  SLBOPEN(RTRIM(slbname) + '\0');
+  SLBOPEN(ASCIIZ(RTRIM(slbname)));
   SLBUSECLR();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/decimal_digits.h"
 #include "platform/integers.h"
 #include "platform/rt_error.h"
 
@@ -15,22 +16,12 @@ namespace {
 
 constexpr int kOverflow = 6;
 
-__extension__ typedef unsigned __int128 UWide;
 __extension__ typedef __int128 Wide;
-
-std::string digits_of(UWide value) {
-  std::string out;
-  do {
-    out.insert(out.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-    value /= 10;
-  } while (value != 0);
-  return out;
-}
 
 // Magnitude `scaled` / 10^places as text: trailing zeros and a bare point dropped, no 0 before
 // the point.
 std::string plain_magnitude(UWide scaled, int places) {
-  std::string digits = digits_of(scaled);
+  std::string digits = decimal_digits(scaled);
   if (digits.size() <= static_cast<std::size_t>(places))
     digits.insert(0, static_cast<std::size_t>(places) - digits.size() + 1, '0');
   std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(places));
@@ -118,7 +109,7 @@ Scanned scan_number(std::string_view text) {
 }  // namespace
 
 std::string str_of_integer(std::int64_t value) {
-  return (value < 0 ? "-" : " ") + digits_of(magnitude(value));
+  return (value < 0 ? "-" : " ") + decimal_digits(magnitude(value));
 }
 
 std::string STR(Amount value) {

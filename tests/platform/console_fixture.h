@@ -1,0 +1,26 @@
+// A fresh console for each test: blank screen, no windows, the virtual clock, no keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/key_script.h"
+#include "platform/keyboard.h"
+
+namespace ts {
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_console(); }
+  void TearDown() override { reset_console(); }
+
+  static void script(std::string_view text) {
+    ParsedScript parsed = parse_key_script(text);
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    keyboard().use_script(parsed.items);
+  }
+};
+
+}  // namespace ts

@@ -1,0 +1,327 @@
+#include "platform/file_services.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/dos.h"
+#include "platform/host_file.h"
+#include "platform/rt_error.h"
+#include "platform/wildcard.h"
+
+namespace fs = std::filesystem;
+
+namespace ts {
+
+namespace {
+struct DirEntry {
+  std::string name;
+  unsigned attributes = 0;
+  std::int64_t size = 0;
+  fs::path host;
+  DosPath path;
+};
+
+unsigned attributes_of(const fs::directory_entry& e) {
+  std::error_code ec;
+  unsigned a = 0;
+  if (e.is_directory(ec))
+    a |= kAttrDirectory;
+  else
+    a |= kAttrArchive;
+  const auto perms = e.status(ec).permissions();
+  if ((perms & fs::perms::owner_write) == fs::perms::none) a |= kAttrReadOnly;
+  if (e.path().filename().string().starts_with('.')) a |= kAttrHidden;
+  return a;
+}
+
+// The directory search: entries of the pattern's directory whose names match it and whose
+// attributes the mask allows, sorted by name. A bad or missing directory finds nothing.
+std::vector<DirEntry> find_entries(std::string_view pattern, unsigned mask) {
+  std::vector<DirEntry> out;
+  try {
+    const DosPattern split = split_dos_pattern(clean_dos_name(pattern));
+    if (split.name.empty()) return out;
+    const DriveTable& drives = dos().drives();
+    DosPath dir = split.directory.empty() ? drives.current_path() : drives.resolve(split.directory);
+    parse_dos_path(split.name, true);  // refuses characters no name may hold
+    const fs::path host_dir = dir.parts.empty() ? drives.root(dir.drive) : drives.host_path(dir);
+    std::error_code ec;
+    for (fs::directory_iterator it(host_dir, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      const unsigned attrs = attributes_of(*it);
+      if ((attrs & (kAttrHidden | kAttrSystem | kAttrDirectory) & ~mask) != 0) continue;
+      if (!dos_wildcard_match(split.name, name)) continue;
+      std::error_code size_ec;
+      const auto size = (attrs & kAttrDirectory) ? 0 : it->file_size(size_ec);
+      DosPath path = dir;
+      path.parts.push_back(name);
+      out.push_back({name, attrs, size_ec ? 0 : static_cast<std::int64_t>(size), it->path(),
+                     std::move(path)});
+    }
+  } catch (const RuntimeError&) {
+    return {};
+  }
+  std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) {
+    const std::string ua = dos_upper(a.name);
+    const std::string ub = dos_upper(b.name);
+    return ua != ub ? ua < ub : a.name < b.name;
+  });
+  return out;
+}
+
+// Resolves a name that must be a file of a drive, not a device.
+struct FileRef {
+  DosPath path;
+  fs::path host;
+};
+FileRef file_ref(std::string_view name) {
+  const std::string cleaned = clean_dos_name(name);
+  if (cleaned.empty()) raise_error(64);
+  if (classify_device(cleaned).kind != DeviceKind::none) raise_error(75, cleaned);
+  FileRef ref;
+  ref.path = dos().drives().resolve(cleaned);
+  if (ref.path.parts.empty()) raise_error(75, cleaned);
+  ref.host = dos().drives().host_path(ref.path);
+  return ref;
+}
+
+bool is_file(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(p, ec) && !fs::is_directory(p, ec);
+}
+
+void refuse_open(const fs::path& host, std::string_view name) {
+  if (dos().files().find_host(host)) raise_error(55, name);
+}
+
+int status_of(auto&& op) {
+  try {
+    op();
+    return 0;
+  } catch (const RuntimeError& e) {
+    return e.number();
+  }
+}
+
+void host_rename(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) raise_error(dos_error_from_errno(ec.value()), from.string());
+}
+}  // namespace
+
+bool file_exists(std::string_view name) {
+  try {
+    return is_file(file_ref(name).host);
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+std::int64_t FILESIZE(std::string_view name) {
+  for (const auto& e : find_entries(name, kAttrAnyFile))
+    if ((e.attributes & kAttrDirectory) == 0) return e.size;
+  return -1;
+}
+
+int FILEDELETE(std::string_view name) {
+  return status_of([&] {
+    const FileRef ref = file_ref(name);
+    dos().check_fault(ref.path.text());
+    if (!is_file(ref.host)) raise_error(53, ref.path.text());
+    std::error_code ec;
+    if (!fs::remove(ref.host, ec) || ec) raise_error(ec ? dos_error_from_errno(ec.value()) : 53);
+  });
+}
+
+void kill_files(std::string_view pattern) {
+  retryable([&] {
+    const std::string cleaned = clean_dos_name(pattern);
+    const DosPattern split = split_dos_pattern(cleaned);
+    if (!has_wildcards(split.name)) {
+      const FileRef ref = file_ref(cleaned);
+      dos().check_fault(ref.path.text());
+      if (!is_file(ref.host)) raise_error(53, ref.path.text());
+      refuse_open(ref.host, ref.path.text());
+      std::error_code ec;
+      fs::remove(ref.host, ec);
+      if (ec) raise_error(dos_error_from_errno(ec.value()), ref.path.text());
+      return;
+    }
+    dos().drives().resolve(cleaned, true);  // a bad name or drive is its error, not 53
+    const auto entries = find_entries(cleaned, 0);
+    if (entries.empty()) raise_error(53, cleaned);
+    for (const auto& e : entries) {
+      dos().check_fault(e.path.text());
+      refuse_open(e.host, e.path.text());
+    }
+    for (const auto& e : entries) {
+      std::error_code ec;
+      fs::remove(e.host, ec);
+      if (ec) raise_error(dos_error_from_errno(ec.value()), e.path.text());
+    }
+  });
+}
+
+namespace {
+// The two names of a rename, checked alike: same drive (74), an existing source file (53),
+// the source not open (55).
+struct RenameRefs {
+  FileRef src;
+  FileRef dst;
+};
+RenameRefs rename_refs(std::string_view from, std::string_view to) {
+  RenameRefs r{file_ref(from), file_ref(to)};
+  dos().check_fault(r.src.path.text());
+  if (r.src.path.drive != r.dst.path.drive) raise_error(74);
+  std::error_code ec;
+  if (!fs::exists(r.src.host, ec)) raise_error(53, r.src.path.text());
+  refuse_open(r.src.host, r.src.path.text());
+  return r;
+}
+}  // namespace
+
+void rename_file(std::string_view from, std::string_view to) {
+  retryable([&] {
+    const RenameRefs r = rename_refs(from, to);
+    std::error_code ec;
+    if (fs::exists(r.dst.host, ec) && !fs::equivalent(r.src.host, r.dst.host, ec))
+      raise_error(58, r.dst.path.text());
+    host_rename(r.src.host, r.dst.host);
+  });
+}
+
+void replace_file(std::string_view from, std::string_view to) {
+  retryable([&] {
+    const RenameRefs r = rename_refs(from, to);
+    std::error_code ec;
+    if (fs::is_directory(r.src.host, ec)) raise_error(53, r.src.path.text());
+    if (fs::is_directory(r.dst.host, ec)) raise_error(75, r.dst.path.text());
+    refuse_open(r.dst.host, r.dst.path.text());
+    host_rename(r.src.host, r.dst.host);
+  });
+}
+
+int FCOPY(std::string_view from, std::string_view to) {
+  return status_of([&] {
+    const FileRef src = file_ref(from);
+    const FileRef dst = file_ref(to);
+    dos().check_fault(src.path.text());
+    if (!is_file(src.host)) raise_error(53, src.path.text());
+    std::error_code ec;
+    if (fs::exists(dst.host, ec) && fs::equivalent(src.host, dst.host, ec)) raise_error(75);
+    if (fs::is_directory(dst.host, ec)) raise_error(75, dst.path.text());
+    fs::copy_file(src.host, dst.host, fs::copy_options::overwrite_existing, ec);
+    if (ec) raise_error(dos_error_from_errno(ec.value()), dst.path.text());
+    const auto stamp = fs::last_write_time(src.host, ec);
+    if (!ec) fs::last_write_time(dst.host, stamp, ec);
+  });
+}
+
+int FCOUNT(std::string_view pattern, unsigned attributes) {
+  return static_cast<int>(find_entries(pattern, attributes).size());
+}
+
+std::vector<std::string> FLIST(std::string_view pattern, unsigned attributes) {
+  std::vector<std::string> names;
+  for (auto& e : find_entries(pattern, attributes)) {
+    std::string name = std::move(e.name);
+    if (name.size() < 12) name.resize(12, ' ');
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+std::vector<std::string> subdirectory_list(std::string_view pattern) {
+  std::vector<std::string> names;
+  for (auto& e : find_entries(pattern, kAttrDirectory | kAttrHidden | kAttrSystem))
+    if ((e.attributes & kAttrDirectory) && !e.name.starts_with('.'))
+      names.push_back(std::move(e.name));
+  return names;
+}
+
+bool dir_exists(std::string_view path) {
+  try {
+    const std::string cleaned = clean_dos_name(path);
+    if (cleaned.empty()) return false;
+    return dos().drives().is_directory(dos().drives().resolve(cleaned));
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+int make_directory(std::string_view path) {
+  return status_of([&] {
+    const FileRef ref = file_ref(path);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(ref.host, ec))) raise_error(75, ref.path.text());
+    if (!fs::create_directory(ref.host, ec) || ec)
+      raise_error(ec ? dos_error_from_errno(ec.value()) : 75, ref.path.text());
+  });
+}
+
+void change_dir(std::string_view path) {
+  retryable([&] {
+    DriveTable& drives = dos().drives();
+    const std::string cleaned = clean_dos_name(path);
+    if (cleaned.empty()) raise_error(76);
+    const DosPath dir = drives.resolve(cleaned);
+    if (!drives.is_directory(dir)) raise_error(76, cleaned);
+    drives.set_current_dir(dir);
+  });
+}
+
+std::int32_t line_count(std::string_view name) {
+  HostFile file;
+  try {
+    const FileRef ref = file_ref(name);
+    if (!is_file(ref.host)) return -1;
+    file = HostFile::open(ref.host, HostFile::Access::read, false, false);
+  } catch (const RuntimeError&) {
+    return -1;
+  }
+  std::int32_t lines = 0;
+  bool partial = false;
+  std::string buffer(4096, '\0');
+  std::int64_t offset = 0;
+  for (;;) {
+    const std::size_t got = file.read_at(offset, buffer);
+    if (got == 0) break;
+    offset += static_cast<std::int64_t>(got);
+    for (std::size_t i = 0; i < got; ++i) {
+      if (buffer[i] == '\x1A') return lines + (partial ? 1 : 0);
+      partial = buffer[i] != '\n';
+      if (!partial) ++lines;
+    }
+  }
+  return lines + (partial ? 1 : 0);
+}
+
+char current_drive() {
+  return dos().drives().current_drive();
+}
+std::string current_dir(char drive) {
+  return dos().drives().current_dir(drive);
+}
+bool select_drive(char letter) {
+  return dos().drives().set_current_drive(letter);
+}
+
+bool probe_drive(char letter) {
+  const char before = current_drive();
+  const bool ok = select_drive(letter);
+  select_drive(before);
+  return ok;
+}
+
+bool drive_known(char letter) {
+  return dos().drives().known(letter);
+}
+std::string known_drives() {
+  return dos().drives().letters();
+}
+char last_drive() {
+  return dos().drives().last();
+}
+
+}  // namespace ts

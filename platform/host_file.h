@@ -1,0 +1,45 @@
+// An open file of the host system, by descriptor, with reads and writes at explicit offsets.
+// Every failure becomes the DOS run-time error that matches it (61 disk full, 70 permission
+// denied, ...).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace ts {
+
+// The run-time error number for a host errno value.
+int dos_error_from_errno(int err) noexcept;
+
+class HostFile {
+ public:
+  enum class Access { read, write, read_write, append };
+
+  HostFile() = default;
+  // Opens `path`; `create` makes a missing file, `truncate` empties an existing one.
+  static HostFile open(const std::filesystem::path& path, Access access, bool create,
+                       bool truncate);
+
+  HostFile(HostFile&& other) noexcept;
+  HostFile& operator=(HostFile&& other) noexcept;
+  HostFile(const HostFile&) = delete;
+  HostFile& operator=(const HostFile&) = delete;
+  ~HostFile();
+
+  bool is_open() const noexcept { return fd_ >= 0; }
+  void close() noexcept;
+  std::int64_t size() const;
+  // Reads up to out.size() bytes at `offset`; returns the count read (short at the end).
+  std::size_t read_at(std::int64_t offset, std::span<char> out) const;
+  void write_at(std::int64_t offset, std::string_view bytes) const;
+  // Appends at the end whatever the offset (sinks opened for appending).
+  void append(std::string_view bytes) const;
+
+ private:
+  explicit HostFile(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
+
+}  // namespace ts

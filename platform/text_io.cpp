@@ -1,0 +1,139 @@
+// Sequential text files: INPUT #, LINE INPUT #, PRINT # and tab-to-column placement.
+#include "platform/dos.h"
+#include "platform/rt_error.h"
+
+namespace ts {
+
+namespace {
+constexpr int kCR = '\r';
+constexpr int kLF = '\n';
+
+bool line_end(int c) {
+  return c == kCR || c == kLF;
+}
+
+// Consumes one line end (CR LF, LF or CR) if one is next.
+void take_line_end(OpenFile& f) {
+  const int c = f.peek_text();
+  if (c == kCR) {
+    f.next_text();
+    if (f.peek_text() == kLF) f.next_text();
+  } else if (c == kLF) {
+    f.next_text();
+  }
+}
+
+void advance_column(int& column, std::string_view text) {
+  for (const char c : text) column = (c == '\r' || c == '\n') ? 1 : column + 1;
+}
+}  // namespace
+
+OpenFile& Dos::readable(int number) {
+  OpenFile& f = files_.at(number);
+  if (f.mode != FileMode::input) raise_error(54);
+  check_fault(f.name);
+  return f;
+}
+
+OpenFile& Dos::writable(int number) {
+  OpenFile& f = files_.at(number);
+  if (f.mode != FileMode::output && f.mode != FileMode::append) raise_error(54);
+  check_fault(f.name);
+  return f;
+}
+
+void Dos::write_seq(OpenFile& f, std::string_view bytes) {
+  switch (f.device.kind) {
+    case DeviceKind::printer:
+      printers_.write(f.device.port, bytes);
+      break;
+    case DeviceKind::none:
+      f.write(f.pos, bytes);
+      f.pos += static_cast<std::int64_t>(bytes.size());
+      break;
+    case DeviceKind::null:
+    case DeviceKind::console:
+      break;
+  }
+  advance_column(f.column, bytes);
+}
+
+std::string Dos::input_item(int number) {
+  return retryable([&] {
+    OpenFile& f = readable(number);
+    int c = f.peek_text();
+    while (c == ' ' || line_end(c)) {
+      f.next_text();
+      c = f.peek_text();
+    }
+    if (c < 0) raise_error(62);
+    std::string item;
+    if (c == '"') {
+      f.next_text();
+      for (c = f.peek_text(); c >= 0 && c != '"' && !line_end(c); c = f.peek_text())
+        item += static_cast<char>(f.next_text());
+      if (c == '"') f.next_text();
+      // whatever stands between the closing quote and the terminator is dropped
+      for (c = f.peek_text(); c >= 0 && c != ',' && !line_end(c); c = f.peek_text()) f.next_text();
+    } else {
+      for (; c >= 0 && c != ',' && !line_end(c); c = f.peek_text())
+        item += static_cast<char>(f.next_text());
+      const auto last = item.find_last_not_of(' ');
+      item.resize(last == std::string::npos ? 0 : last + 1);
+    }
+    if (c == ',')
+      f.next_text();
+    else
+      take_line_end(f);
+    return item;
+  });
+}
+
+std::string Dos::line_input(int number) {
+  return retryable([&] {
+    OpenFile& f = readable(number);
+    if (f.peek_text() < 0) raise_error(62);
+    std::string line;
+    for (int c = f.peek_text(); c >= 0 && !line_end(c); c = f.peek_text())
+      line += static_cast<char>(f.next_text());
+    take_line_end(f);
+    return line;
+  });
+}
+
+void Dos::print(int number, std::string_view text) {
+  retryable([&] { write_seq(writable(number), text); });
+}
+
+void Dos::print_line(int number, std::string_view text) {
+  retryable([&] {
+    std::string line(text);
+    line += "\r\n";
+    write_seq(writable(number), line);
+  });
+}
+
+void Dos::tab_to(int number, int column) {
+  retryable([&] {
+    OpenFile& f = writable(number);
+    const int target = column < 1 ? 1 : column;
+    std::string fill;
+    int at = f.column;
+    if (at > target) {
+      fill = "\r\n";
+      at = 1;
+    }
+    fill.append(static_cast<std::size_t>(target - at), ' ');
+    write_seq(f, fill);
+  });
+}
+
+int Dos::column(int number) const {
+  return files_.at(number).column;
+}
+
+void Dos::set_unlimited_width(int number) {
+  files_.at(number);
+}
+
+}  // namespace ts

@@ -1,0 +1,83 @@
+#include "platform/drives.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/dos.h"
+#include "platform/file_services.h"
+#include "tests/platform/dos_fixture.h"
+
+namespace ts {
+namespace {
+
+using testing::DosTest;
+using testing::error_of;
+namespace fs = std::filesystem;
+
+using DrivesTest = DosTest;
+
+TEST_F(DrivesTest, ComponentsMatchWithoutRegardToCase) {
+  write_host("c/Tax/Data/Client.Dat", "x");
+  EXPECT_EQ(dos().host_path("c:\\TAX\\DATA\\CLIENT.DAT"), host("c/Tax/Data/Client.Dat"));
+  // a new file keeps the name as given, in the existing directory's spelling
+  EXPECT_EQ(dos().host_path("C:\\tax\\data\\New.Txt"), host("c/Tax/Data/New.Txt"));
+  // a missing directory on the way is "Path not found"
+  EXPECT_EQ(error_of([] { dos().host_path("C:\\NOPE\\X.DAT"); }), 76);
+  EXPECT_EQ(error_of([] { dos().host_path("Q:\\X.DAT"); }), 76);
+}
+
+TEST_F(DrivesTest, NothingLeavesTheDrive) {
+  write_host("outside.txt", "secret");
+  fs::create_directories(host("c/sub"));
+  EXPECT_EQ(dos().host_path("C:\\..\\..\\outside.txt"), host("c/outside.txt"));
+  fs::create_symlink(host("outside.txt"), host("c/link.txt"));
+  fs::create_directory_symlink(base_, host("c/up"));
+  fs::create_symlink(host("nowhere/x"), host("c/dangling"));
+  fs::create_symlink(host("c/sub"), host("c/inner"));
+  EXPECT_EQ(error_of([] { dos().host_path("C:\\LINK.TXT"); }), 75);
+  EXPECT_EQ(error_of([] { dos().host_path("C:\\UP\\outside.txt"); }), 75);
+  EXPECT_EQ(error_of([] { dos().open("C:\\DANGLING", FileMode::output, 1); }), 75);
+  EXPECT_EQ(error_of([] { dos().open("C:\\UP\\NEW.TXT", FileMode::output, 1); }), 75);
+  EXPECT_EQ(error_of([] { dos().open("C:\\INNER\\NEW.TXT", FileMode::output, 1); }), 0);
+  EXPECT_FALSE(host_exists("nowhere"));
+  EXPECT_FALSE(host_exists("NEW.TXT"));
+  EXPECT_EQ(read_host("outside.txt"), "secret");
+}
+
+TEST_F(DrivesTest, CurrentDirectoryPerDriveAndDriveSelection) {
+  fs::create_directories(host("c/tax/data"));
+  fs::create_directories(host("d/work"));
+  change_dir("C:\\TAX\\DATA");
+  change_dir("D:WORK");
+  EXPECT_EQ(current_dir('C'), "\\TAX\\DATA");
+  EXPECT_EQ(current_dir('D'), "\\WORK");
+  EXPECT_EQ(current_dir(), "\\TAX\\DATA");
+  dos().open("X.TXT", FileMode::output, 1);
+  dos().close(1);
+  EXPECT_TRUE(host_exists("c/tax/data/X.TXT"));
+  EXPECT_EQ(error_of([] { change_dir("C:\\MISSING"); }), 76);
+
+  EXPECT_EQ(known_drives(), "CD");
+  EXPECT_EQ(last_drive(), 'D');
+  EXPECT_TRUE(probe_drive('D'));
+  EXPECT_FALSE(probe_drive('E'));
+  EXPECT_EQ(current_drive(), 'C');
+  EXPECT_TRUE(select_drive('d'));
+  EXPECT_EQ(current_drive(), 'D');
+  EXPECT_FALSE(select_drive('Z'));
+  EXPECT_EQ(current_drive(), 'D');
+}
+
+TEST_F(DrivesTest, CommandLineOptions) {
+  EXPECT_TRUE(dos().set_drive_option("E=" + host("c").string()));
+  EXPECT_TRUE(drive_known('E'));
+  EXPECT_TRUE(dos().set_lpt_option("2=" + host("p2.out").string()));
+  EXPECT_EQ(dos().printers().sink(2), host("p2.out"));
+  for (const char* bad : {"E", "=x", "EE=x", "1=x", "E="})
+    EXPECT_FALSE(dos().set_drive_option(bad)) << bad;
+  for (const char* bad : {"4=x", "0=x", "L=x", "1="}) EXPECT_FALSE(dos().set_lpt_option(bad));
+}
+
+}  // namespace
+}  // namespace ts

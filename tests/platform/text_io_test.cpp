@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "platform/dos.h"
+#include "tests/platform/dos_fixture.h"
+
+namespace ts {
+namespace {
+
+using testing::DosTest;
+using testing::error_of;
+
+using TextIoTest = DosTest;
+
+TEST_F(TextIoTest, InputItemsSplitAtCommasAndLineEnds) {
+  write_host("c/ITEMS.TXT",
+             "  12 , \"a, b\"  junk ,plain text  \r\n\r\n  -3.5\n\"open\r\nlast,\"\"\r\n");
+  dos().open("items.txt", FileMode::input, 1);
+  for (const char* want : {"12", "a, b", "plain text", "-3.5", "open", "last", ""}) {
+    ASSERT_FALSE(dos().eof(1)) << want;
+    EXPECT_EQ(dos().input_item(1), want);
+  }
+  EXPECT_TRUE(dos().eof(1));  // the terminator of the last item was consumed
+  EXPECT_EQ(error_of([] { dos().input_item(1); }), 62);
+}
+
+TEST_F(TextIoTest, LineInputReadsCrLfAndLfAlikeAndStopsAtCtrlZ) {
+  write_host("c/LINES.TXT", std::string("one\r\ntwo\nthree, \"x\"\r\n\r\nlast\x1A"
+                                        "after",
+                                        33));
+  dos().open("LINES.TXT", FileMode::input, 2);
+  for (const char* want : {"one", "two", "three, \"x\"", "", "last"})
+    EXPECT_EQ(dos().line_input(2), want);
+  EXPECT_TRUE(dos().eof(2));
+  EXPECT_EQ(error_of([] { dos().line_input(2); }), 62);
+}
+
+TEST_F(TextIoTest, PrintWritesCrLfLinesAndTabsToColumns) {
+  dos().open("OUT.TXT", FileMode::output, 1);
+  dos().print_line(1, "first");
+  dos().print(1, "ab");
+  dos().tab_to(1, 6);
+  dos().print(1, "x");
+  EXPECT_EQ(dos().column(1), 7);
+  dos().tab_to(1, 4);  // already past column 4: the item goes to column 4 of the next line
+  dos().print_line(1, "y");
+  dos().tab_to(1, 1);
+  dos().print_line(1, std::string(300, 'z'));  // no automatic wrapping
+  dos().close(1);
+  EXPECT_EQ(read_host("c/OUT.TXT"), "first\r\nab   x\r\n   y\r\n" + std::string(300, 'z') + "\r\n");
+
+  dos().open("OUT.TXT", FileMode::append, 1);
+  dos().print_line(1, "more");
+  dos().close(1);
+  EXPECT_TRUE(read_host("c/OUT.TXT").ends_with("z\r\nmore\r\n"));
+  dos().open("OUT.TXT", FileMode::output, 1);  // output empties the file
+  dos().close(1);
+  EXPECT_EQ(read_host("c/OUT.TXT"), "");
+}
+
+TEST_F(TextIoTest, ModesAndNumbersAreChecked) {
+  write_host("c/IN.TXT", "x\r\n");
+  dos().open("IN.TXT", FileMode::input, 1);
+  dos().open("OUT.TXT", FileMode::output, 2);
+  struct Case {
+    const char* what;
+    int error;
+    std::function<void()> op;
+  } cases[] = {
+      {"print to input", 54, [] { dos().print(1, "x"); }},
+      {"input from output", 54, [] { dos().input_item(2); }},
+      {"eof of output", 54, [] { dos().eof(2); }},
+      {"number in use", 55, [] { dos().open("OTHER.TXT", FileMode::output, 1); }},
+      {"open for writing elsewhere", 55, [] { dos().open("out.txt", FileMode::input, 3); }},
+      {"writing what is read", 55, [] { dos().open("IN.TXT", FileMode::append, 3); }},
+      {"not open", 52, [] { dos().line_input(9); }},
+      {"number 0", 52, [] { dos().open("A.TXT", FileMode::output, 0); }},
+      {"number 256", 52, [] { dos().open("A.TXT", FileMode::output, 256); }},
+      {"missing input", 53, [] { dos().open("MISSING.TXT", FileMode::input, 4); }},
+      {"empty name", 64, [] { dos().open("   ", FileMode::output, 4); }},
+      {"directory", 75, [] { dos().open("C:\\", FileMode::output, 4); }},
+      {"console", 68, [] { dos().open("CON", FileMode::output, 4); }},
+      {"printer read", 54, [] { dos().open("LPT1", FileMode::input, 4); }},
+      {"printer as data file", 54, [] { dos().open("LPT2:BIN", FileMode::random, 4); }},
+      {"port 4", 68, [] { dos().open("LPT4:BIN", FileMode::output, 4); }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(error_of(c.op), c.error) << c.what;
+  EXPECT_FALSE(dos().is_open(4));
+  EXPECT_FALSE(host_exists("c/MISSING.TXT"));
+  dos().close(77);  // closing a number that is not open is no error
+  EXPECT_EQ(dos().free_file(), 3);
+  dos().close_all();
+  EXPECT_EQ(dos().free_file(), 1);
+}
+
+TEST_F(TextIoTest, FreeFileRunsOutAt255) {
+  for (int n = 1; n <= 255; ++n) dos().open("NUL", FileMode::output, n);
+  EXPECT_EQ(error_of([] { dos().free_file(); }), 67);
+  dos().close(200);
+  EXPECT_EQ(dos().free_file(), 200);
+}
+
+TEST_F(TextIoTest, NulDiscardsAndReadsNothing) {
+  dos().open("NUL", FileMode::output, 1);
+  dos().print_line(1, "gone");
+  dos().open("nul:", FileMode::input, 2);
+  EXPECT_TRUE(dos().eof(2));
+  EXPECT_EQ(error_of([] { dos().input_item(2); }), 62);
+  EXPECT_FALSE(host_exists("c/NUL"));
+}
+
+}  // namespace
+}  // namespace ts

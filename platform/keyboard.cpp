@@ -68,6 +68,7 @@ void Keyboard::use_script(std::vector<ScriptItem> items) {
 }
 
 void Keyboard::set_source(std::unique_ptr<KeySource> source) {
+  if (!source) source = std::make_unique<ScriptSource>(std::vector<ScriptItem>{});
   source_ = std::move(source);
   waiting_ = false;
   dry_since_.reset();

@@ -10,7 +10,8 @@
 //   ts::keyboard()            the process-wide keyboard; ts::reset_keyboard() empties it and
 //                             gives it an empty script
 //   use_script(items)         headless: keys and waits in order (see key_script.h)
-//   set_source(source)        any other source (the terminal driver installs its own)
+//   set_source(source)        any other source (the terminal driver installs its own); null
+//                             gives an empty script
 //   set_wait_hook(f)          called each time the program looks for a key and finds the buffer
 //                             empty, once per stretch of such looks (a stretch ends when a key
 //                             is handed over): the runner writes its --screens dumps there

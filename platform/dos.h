@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/amount.h"
 #include "platform/dos_path.h"
 #include "platform/drives.h"
 #include "platform/fault_injection.h"
@@ -109,9 +110,16 @@ class Dos {
   // INPUT # of one item, as text: leading blanks and line ends skipped, ends at a comma or a
   // line end (a quoted text may hold commas), terminator consumed; 62 past the end.
   std::string input_item(int number);
+  // INPUT # of a numeric item: the item read like VAL (number_text.h), or exactly as an amount.
+  double input_number(int number);
+  Amount input_amount(int number);
   std::string line_input(int number);  // LINE INPUT #: CR LF, LF or CR ends a line; 62 at end
   void print(int number, std::string_view text);            // PRINT #n, text;
   void print_line(int number, std::string_view text = {});  // PRINT #n, text  (CR LF)
+  // PRINT # of numbers: dos().print(n, print_number(x)) with the forms of number_text.h.
+  // WRITE #n, items: the items in their WRITE forms (write_number, write_text), joined by ","
+  // and ended by CR LF.
+  void write_line(int number, std::span<const std::string> items);
   void tab_to(int number, int column);  // blanks up to column; past it, a new line first
   int column(int number) const;
   void set_unlimited_width(int number);  // lines are never wrapped; checks the number

@@ -1,5 +1,6 @@
 // Sequential text files: INPUT #, LINE INPUT #, PRINT # and tab-to-column placement.
 #include "platform/dos.h"
+#include "platform/number_text.h"
 #include "platform/rt_error.h"
 
 namespace ts {
@@ -89,6 +90,14 @@ std::string Dos::input_item(int number) {
   });
 }
 
+double Dos::input_number(int number) {
+  return VAL(input_item(number));
+}
+
+Amount Dos::input_amount(int number) {
+  return val_amount(input_item(number));
+}
+
 std::string Dos::line_input(int number) {
   return retryable([&] {
     OpenFile& f = readable(number);
@@ -111,6 +120,15 @@ void Dos::print_line(int number, std::string_view text) {
     line += "\r\n";
     write_seq(writable(number), line);
   });
+}
+
+void Dos::write_line(int number, std::span<const std::string> items) {
+  std::string line;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) line += ',';
+    line += items[i];
+  }
+  print_line(number, line);
 }
 
 void Dos::tab_to(int number, int column) {

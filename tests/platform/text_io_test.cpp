@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "platform/dos.h"
+#include "platform/number_text.h"
 #include "tests/platform/dos_fixture.h"
 
 namespace ts {
@@ -55,6 +59,26 @@ TEST_F(TextIoTest, PrintWritesCrLfLinesAndTabsToColumns) {
   dos().open("OUT.TXT", FileMode::output, 1);  // output empties the file
   dos().close(1);
   EXPECT_EQ(read_host("c/OUT.TXT"), "");
+}
+
+TEST_F(TextIoTest, NumbersRoundTripInThePrintAndWriteForms) {
+  dos().open("NUMS.TXT", FileMode::output, 1);
+  const Amount amount = Amount::from_raw(-12345);  // -1.2345
+  dos().print_line(1, print_number(amount));
+  dos().print(1, print_number(7));
+  dos().print_line(1, print_number(Amount(250)));
+  const std::array<std::string, 3> items{write_text("a, b"), write_number(amount), write_number(3)};
+  dos().write_line(1, items);
+  dos().close(1);
+  EXPECT_EQ(read_host("c/NUMS.TXT"), "-1.2345 \r\n 7  250 \r\n\"a, b\",-1.2345,3\r\n");
+
+  dos().open("NUMS.TXT", FileMode::input, 1);
+  EXPECT_EQ(dos().input_amount(1), amount);
+  EXPECT_EQ(dos().input_number(1), 7250.0);  // an item ends at a comma or a line end, like VAL
+  EXPECT_EQ(dos().input_item(1), "a, b");
+  EXPECT_EQ(dos().input_amount(1), amount);
+  EXPECT_EQ(dos().input_number(1), 3.0);
+  EXPECT_TRUE(dos().eof(1));
 }
 
 TEST_F(TextIoTest, ModesAndNumbersAreChecked) {

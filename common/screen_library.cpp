@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/screen_library_source.h"
+#include "common/screen_library_file.h"
 #include "platform/strings.h"
 
 namespace ts {
@@ -11,11 +11,6 @@ namespace {
 
 std::string_view up_to_nul(std::string_view text) {
   return text.substr(0, text.find('\0'));
-}
-
-SlbTarget*& target_override() {
-  static SlbTarget* target = nullptr;
-  return target;
 }
 
 }  // namespace
@@ -40,7 +35,7 @@ SlbStatus ScreenLibrary::open(std::string_view dos_name) {
   return SLB_OK;
 }
 
-SlbStatus ScreenLibrary::show(int row, int col, std::string_view name, SlbTarget& target) {
+SlbStatus ScreenLibrary::show(int row, int col, std::string_view name, Screen& target) {
   if (!source_) return SLB_NOT_OPEN;
   const SlbLookup found = slb_find(*source_, index_offset_, UCASE(name));
   if (found.status != SLB_OK) return found.status;
@@ -69,10 +64,6 @@ void reset_screen_library() {
   screen_library() = ScreenLibrary{};
 }
 
-void set_slb_target(SlbTarget* target) {
-  target_override() = target;
-}
-
 void SLBSETCLR(std::span<const std::int16_t, SLB_COLORS> colors) {
   screen_library().set_colors(colors);
 }
@@ -86,8 +77,7 @@ void SLBUSECLR() {
 }
 
 SlbStatus SLBSHOW(int row, int col, std::string_view name) {
-  SlbTarget* target = target_override();
-  return screen_library().show(row, col, name, target ? *target : slb_text_screen());
+  return screen_library().show(row, col, name, screen());
 }
 
 SlbStatus SLBCLOSE() {

@@ -30,7 +30,7 @@ class ScreenLibrary {
   // Colour-mapped screens take their attributes from the program's colour table from now on.
   void use_colors() { colors_on_ = true; }
   // Shows the named screen with its top-left cell at (row, col); 0 takes the stored value.
-  SlbStatus show(int row, int col, std::string_view name, SlbTarget& target);
+  SlbStatus show(int row, int col, std::string_view name, Screen& target);
   SlbStatus close();
 
   bool is_open() const { return source_ != nullptr; }
@@ -49,11 +49,8 @@ class ScreenLibrary {
 ScreenLibrary& screen_library();
 void reset_screen_library();
 
-// Where SLBSHOW draws: the text screen, unless a test has pointed it elsewhere (nullptr restores
-// the text screen).
-void set_slb_target(SlbTarget* target);
-
-// The helper library's operations, on the process-wide library. A name ends at its first NUL.
+// The helper library's operations, on the process-wide library and the text screen. A file name
+// ends at its first NUL.
 void SLBSETCLR(std::span<const std::int16_t, SLB_COLORS> colors);
 SlbStatus SLBOPEN(std::string_view name);
 void SLBUSECLR();

@@ -63,16 +63,6 @@ bool decode_marked(std::span<const std::uint8_t> data, std::uint16_t marker, std
 
 }  // namespace
 
-void SlbCellArray::put(int row, int col, SlbCell cell) {
-  if (row < 1 || row > SLB_ROWS || col < 1 || col > SLB_COLS) return;
-  cells[static_cast<std::size_t>((row - 1) * SLB_COLS + (col - 1))] = cell;
-}
-
-SlbCell SlbCellArray::at(int row, int col) const {
-  if (row < 1 || row > SLB_ROWS || col < 1 || col > SLB_COLS) return {};
-  return cells[static_cast<std::size_t>((row - 1) * SLB_COLS + (col - 1))];
-}
-
 SlbRead SlbMemorySource::read(std::uint32_t offset, std::size_t count) {
   SlbRead result;
   if (offset >= bytes_.size()) return result;
@@ -145,7 +135,7 @@ SlbRecord slb_decode_body(std::span<const std::uint8_t> body) {
   s.width = body[2];
   s.height = body[3];
   s.color_mapped = body[4] != 0;
-  if (s.width > SLB_COLS || s.height > SLB_ROWS) return {SLB_SHORT_BODY, {}};
+  if (s.width > kScreenCols || s.height > kScreenRows) return {SLB_SHORT_BODY, {}};
   std::size_t pos = 5;
   if (s.color_mapped) {
     if (body.size() < pos + SLB_COLORS) return {SLB_SHORT_BODY, {}};
@@ -176,20 +166,20 @@ SlbRecord slb_read_record(SlbSource& source, std::uint32_t offset) {
 }
 
 void slb_draw(const SlbScreen& screen, int row, int col,
-              const std::array<std::uint8_t, SLB_COLORS>* colors, SlbTarget& target) {
+              const std::array<std::uint8_t, SLB_COLORS>* colors, Screen& target) {
   const std::array<std::uint8_t, SLB_COLORS>& map = colors ? *colors : screen.color_map;
   for (int y = 0; y < screen.height; ++y) {
     // Video memory is one run of cells: a row start computed from (row, col) and written on.
-    const long start = static_cast<long>(row - 1 + y) * SLB_COLS + (col - 1);
+    const long start = static_cast<long>(row - 1 + y) * kScreenCols + (col - 1);
     for (int x = 0; x < screen.width; ++x) {
       const long offset = start + x;
-      if (offset < 0 || offset >= SLB_ROWS * SLB_COLS) continue;
+      if (offset < 0 || offset >= kScreenRows * kScreenCols) continue;
       const auto i = static_cast<std::size_t>(y * screen.width + x);
       std::uint8_t attr = screen.attrs[i];
       // Colour numbers 1 to 20 are mapped; any other value stays as stored.
       if (screen.color_mapped && attr >= 1 && attr <= SLB_COLORS) attr = map[attr - 1u];
-      target.put(static_cast<int>(offset / SLB_COLS) + 1, static_cast<int>(offset % SLB_COLS) + 1,
-                 {screen.chars[i], attr});
+      target.put(static_cast<int>(offset / kScreenCols) + 1,
+                 static_cast<int>(offset % kScreenCols) + 1, screen.chars[i], attr);
     }
   }
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/screen.h"
+
 namespace ts {
 
 // Status results of the screen-library operations (0 = success).
@@ -23,8 +25,6 @@ inline constexpr SlbStatus SLB_SHORT_BODY = -4;  // record body shorter than it 
 inline constexpr SlbStatus SLB_BAD_KIND = -7;    // record that is not a display screen
 inline constexpr SlbStatus SLB_OS_ERROR = 256;   // plus the operating system's error number
 
-inline constexpr int SLB_ROWS = 25;
-inline constexpr int SLB_COLS = 80;
 inline constexpr std::size_t SLB_COLORS = 20;
 
 inline constexpr std::size_t SLB_HEADER_SIZE = 22;
@@ -32,28 +32,6 @@ inline constexpr std::size_t SLB_RECORD_HEADER_SIZE = 7;
 inline constexpr std::string_view SLB_SIGNATURE = "MicroHelp Library\x1a";
 inline constexpr std::uint16_t SLB_INDEX_MARKER = 0x55BB;
 inline constexpr std::uint16_t SLB_RECORD_MARKER = 0x55AA;
-
-// One cell of the text screen: a code page 437 character and its attribute.
-struct SlbCell {
-  std::uint8_t ch = ' ';
-  std::uint8_t attr = 0;
-  bool operator==(const SlbCell&) const = default;
-};
-
-// Where a shown screen goes: an 80 x 25 screen addressed by row and column from 1.
-class SlbTarget {
- public:
-  virtual ~SlbTarget() = default;
-  virtual void put(int row, int col, SlbCell cell) = 0;
-};
-
-// A plain 80 x 25 cell array, in video-memory order.
-class SlbCellArray : public SlbTarget {
- public:
-  void put(int row, int col, SlbCell cell) override;
-  SlbCell at(int row, int col) const;
-  std::array<SlbCell, SLB_ROWS * SLB_COLS> cells{};
-};
 
 // What one read of the source gave: the bytes (fewer than asked at the end of the file) or, when
 // the read failed, a non-zero status (256 + the operating system's error number, or a device
@@ -128,6 +106,6 @@ bool slb_decode_plane(std::span<const std::uint8_t> body, std::size_t& pos, std:
 // writes do: a row that runs past column 80 goes on in the next row, and cells that fall outside
 // the 25 rows are dropped. `colors`, when given, replaces the screen's own colour map.
 void slb_draw(const SlbScreen& screen, int row, int col,
-              const std::array<std::uint8_t, SLB_COLORS>* colors, SlbTarget& target);
+              const std::array<std::uint8_t, SLB_COLORS>* colors, Screen& target);
 
 }  // namespace ts

@@ -42,7 +42,7 @@ class ScreenLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_screen_library();
-    set_slb_target(&screen);
+    reset_screen();
     screen_library().set_opener([this](std::string_view name) -> SlbOpened {
       auto it = files.find(std::string(name));
       if (it == files.end()) return {nullptr, SLB_NOT_OPEN};
@@ -50,8 +50,8 @@ class ScreenLibraryTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    set_slb_target(nullptr);
     reset_screen_library();
+    reset_screen();
   }
 
   SlbStatus show_in(const Bytes& library, int row, int col, std::string_view name) {
@@ -68,7 +68,7 @@ class ScreenLibraryTest : public ::testing::Test {
         std::uint8_t attr = s.attrs[i];
         if (s.color_map && attr >= 1 && attr <= 20)
           attr = (colors ? *colors : *s.color_map)[attr - 1u];
-        ASSERT_EQ(screen.at(row + y, col + x), (SlbCell{s.chars[i], attr}))
+        ASSERT_EQ(screen().cell(row + y, col + x), (Cell{s.chars[i], attr}))
             << "row " << row + y << " col " << col + x;
       }
   }
@@ -77,8 +77,9 @@ class ScreenLibraryTest : public ::testing::Test {
   std::uint32_t fail_from = UINT32_MAX;  // reads that touch [fail_from, fail_to) fail
   std::uint32_t fail_to = UINT32_MAX;
   SlbStatus fail_status = SLB_OK;
-  SlbCellArray screen;
 };
+
+const ScreenImage blank_screen = Screen().cells();
 
 TEST_F(ScreenLibraryTest, EveryCodingMethodShowsExactlyItsCells) {
   const std::vector<SlbPlaneCoding> codings = {
@@ -98,12 +99,12 @@ TEST_F(ScreenLibraryTest, EveryCodingMethodShowsExactlyItsCells) {
       s.col = 20;
       s.char_coding = chars;
       s.attr_coding = attrs;
-      screen = SlbCellArray{};
+      reset_screen();
       ASSERT_EQ(show_in(test::slb_build({s}).bytes, 0, 0, "PRINT1"), SLB_OK);
       expect_shown(s, 4, 20);
-      EXPECT_EQ(screen.at(3, 20), SlbCell{}) << "row above untouched";
-      EXPECT_EQ(screen.at(4, 57), SlbCell{}) << "column right of it untouched";
-      EXPECT_EQ(screen.at(13, 20), SlbCell{}) << "row below untouched";
+      EXPECT_EQ(screen().cell(3, 20), Cell{}) << "row above untouched";
+      EXPECT_EQ(screen().cell(4, 57), Cell{}) << "column right of it untouched";
+      EXPECT_EQ(screen().cell(13, 20), Cell{}) << "row below untouched";
     }
 }
 
@@ -114,9 +115,9 @@ TEST_F(ScreenLibraryTest, FullScreenAndEmptyScreen) {
   const Bytes lib = test::slb_build({full, empty}).bytes;
   ASSERT_EQ(show_in(lib, 0, 0, "FULL"), SLB_OK);
   expect_shown(full, 1, 1);
-  const SlbCellArray before = screen;
+  const ScreenImage before = screen().save();
   EXPECT_EQ(SLBSHOW(0, 0, "EMPTY"), SLB_OK);
-  EXPECT_EQ(screen.cells, before.cells);
+  EXPECT_EQ(screen().cells(), before);
 }
 
 // Planes written byte by byte: method byte, 16-bit length, data.
@@ -195,7 +196,7 @@ TEST_F(ScreenLibraryTest, NamesAreLookedUpInUpperCaseExactly) {
   EXPECT_EQ(SLBSHOW(0, 0, "NOSUCH"), SLB_NOT_FOUND);
   EXPECT_EQ(SLBSHOW(0, 0, ""), SLB_NOT_FOUND);
   ASSERT_EQ(SLBSHOW(0, 0, "twice"), SLB_OK);
-  EXPECT_EQ(screen.at(1, 1).ch, '1') << "the first match wins";
+  EXPECT_EQ(screen().cell(1, 1).ch, '1') << "the first match wins";
 }
 
 TEST_F(ScreenLibraryTest, PositionGivenOrStored) {
@@ -208,7 +209,7 @@ TEST_F(ScreenLibraryTest, PositionGivenOrStored) {
   };
   for (const Case c : {Case{0, 0, 7, 30}, Case{5, 0, 5, 30}, Case{0, 2, 7, 2}, Case{1, 1, 1, 1}}) {
     SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
-    screen = SlbCellArray{};
+    reset_screen();
     ASSERT_EQ(show_in(lib, c.row, c.col, "POS"), SLB_OK);
     expect_shown(s, c.top, c.left);
   }
@@ -219,13 +220,13 @@ TEST_F(ScreenLibraryTest, ScreenPlacedOverTheEdgeRunsOnAsVideoMemoryDoes) {
   s.chars = Bytes{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l'};
   const Bytes lib = test::slb_build({s}).bytes;
   ASSERT_EQ(show_in(lib, 24, 79, "EDGE"), SLB_OK);
-  EXPECT_EQ(screen.at(24, 79).ch, 'a');
-  EXPECT_EQ(screen.at(24, 80).ch, 'b');
-  EXPECT_EQ(screen.at(25, 1).ch, 'c');  // past column 80: the next row
-  EXPECT_EQ(screen.at(25, 2).ch, 'd');
-  EXPECT_EQ(screen.at(25, 79).ch, 'e');
-  EXPECT_EQ(screen.at(25, 80).ch, 'f');
-  EXPECT_EQ(screen.at(25, 3), SlbCell{});  // g and h would lie past the last row
+  EXPECT_EQ(screen().cell(24, 79).ch, 'a');
+  EXPECT_EQ(screen().cell(24, 80).ch, 'b');
+  EXPECT_EQ(screen().cell(25, 1).ch, 'c');  // past column 80: the next row
+  EXPECT_EQ(screen().cell(25, 2).ch, 'd');
+  EXPECT_EQ(screen().cell(25, 79).ch, 'e');
+  EXPECT_EQ(screen().cell(25, 80).ch, 'f');
+  EXPECT_EQ(screen().cell(25, 3), Cell{});  // g and h would lie past the last row
   // The third row lies past the screen and is dropped; so is a screen placed far off.
   EXPECT_EQ(SLBSHOW(-5, 200, "EDGE"), SLB_OK);
   EXPECT_EQ(SLBSHOW(32767, 32767, "EDGE"), SLB_OK);
@@ -250,16 +251,16 @@ TEST_F(ScreenLibraryTest, ColourNumbersTakeTheProgramsColoursOnceSwitchedOn) {
   ASSERT_EQ(SLBOPEN("TAX.SLB"), SLB_OK);
   ASSERT_EQ(SLBSHOW(1, 1, "COLOR"), SLB_OK);
   expect_shown(s, 1, 1);  // colours off: the screen's own map
-  EXPECT_EQ(screen.at(1, 1).attr, 0x12);
+  EXPECT_EQ(screen().cell(1, 1).attr, 0x12);
   SLBUSECLR();
   ASSERT_EQ(SLBSHOW(1, 1, "COLOR"), SLB_OK);
   expect_shown(s, 1, 1, &low);
-  EXPECT_EQ(screen.at(1, 1).attr, 0x22);
-  EXPECT_EQ(screen.at(1, 2).attr, 0x33);
-  EXPECT_EQ(screen.at(1, 3).attr, 0x00);
-  EXPECT_EQ(screen.at(1, 4).attr, 0x4F);
+  EXPECT_EQ(screen().cell(1, 1).attr, 0x22);
+  EXPECT_EQ(screen().cell(1, 2).attr, 0x33);
+  EXPECT_EQ(screen().cell(1, 3).attr, 0x00);
+  EXPECT_EQ(screen().cell(1, 4).attr, 0x4F);
   ASSERT_EQ(SLBSHOW(1, 1, "PLAIN"), SLB_OK);
-  EXPECT_EQ(screen.at(1, 1).attr, 3) << "a screen without a map keeps its attributes";
+  EXPECT_EQ(screen().cell(1, 1).attr, 3) << "a screen without a map keeps its attributes";
 }
 
 TEST_F(ScreenLibraryTest, OpeningChecksTheHeader) {
@@ -345,9 +346,9 @@ TEST_F(ScreenLibraryTest, DamagedLibrariesGiveTheirStatus) {
     SCOPED_TRACE(c.what);
     Bytes bytes = good.bytes;
     c.damage(bytes);
-    screen = SlbCellArray{};
+    reset_screen();
     EXPECT_EQ(show_in(bytes, 0, 0, c.name), c.status);
-    EXPECT_EQ(screen.cells, SlbCellArray{}.cells) << "nothing drawn";
+    EXPECT_EQ(screen().cells(), blank_screen) << "nothing drawn";
   }
 }
 
@@ -395,7 +396,7 @@ TEST_F(ScreenLibraryTest, OpenScreenLibraryUsesTheConfiguredNameAndColours) {
   colortab[2] = 0x0171;
   open_screen_library(colortab, "TAX.SLB     ");
   ASSERT_EQ(SLBSHOW(0, 0, "print3"), SLB_OK);
-  EXPECT_EQ(screen.at(1, 1).attr, 0x71);
+  EXPECT_EQ(screen().cell(1, 1).attr, 0x71);
   open_screen_library(colortab, "NONE.SLB    ");
   EXPECT_EQ(SLBSHOW(0, 0, "print3"), SLB_NOT_OPEN);
 }

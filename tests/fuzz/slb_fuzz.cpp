@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 0; k < colors.size(); ++k) colors[k] = static_cast<std::int16_t>(k * 17);
   library.set_colors(colors);
   if (colors_on) library.use_colors();
-  ts::SlbCellArray screen;
+  ts::Screen screen;
   if (library.open("FUZZ.SLB") == ts::SLB_OK) {
     library.show(row, col, name, screen);
     library.show(0, 0, name, screen);

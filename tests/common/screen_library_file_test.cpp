@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/screen_library.h"
+#include "platform/dos_fixture.h"
+#include "platform/screen.h"
+#include "tests/common/slb_writer.h"
+
+namespace ts {
+namespace {
+
+class ScreenLibraryFileTest : public testing::DosTest {
+ protected:
+  void SetUp() override {
+    DosTest::SetUp();
+    reset_screen_library();
+    reset_screen();
+    build_library();
+  }
+  void TearDown() override {
+    reset_screen_library();
+    reset_screen();
+    DosTest::TearDown();
+  }
+  void build_library() {
+    spec = test::slb_pattern_screen("PRINT3", 5, 2);
+    spec.row = 3;
+    spec.col = 4;
+    const std::vector<std::uint8_t> bytes = test::slb_build({spec}).bytes;
+    library.assign(bytes.begin(), bytes.end());
+  }
+
+  test::SlbScreenSpec spec;
+  std::string library;
+};
+
+TEST_F(ScreenLibraryFileTest, OpensByDosPathWithoutRegardToCase) {
+  write_host("c/tax.slb", library);
+  write_host("c/Screens/Other.Slb", library);
+  for (const char* name : {"TAX.SLB", "c:\\tax.slb", "C:\\SCREENS\\OTHER.SLB"}) {
+    SCOPED_TRACE(name);
+    reset_screen();
+    ASSERT_EQ(SLBOPEN(name), SLB_OK);
+    ASSERT_EQ(SLBSHOW(0, 0, "print3"), SLB_OK);
+    EXPECT_EQ(screen().cell(3, 4), (Cell{spec.chars[0], spec.attrs[0]}));
+    EXPECT_EQ(screen().cell(4, 8), (Cell{spec.chars[9], spec.attrs[9]}));
+  }
+  EXPECT_EQ(dos().free_file(), 1) << "the library takes no file number of the run time";
+  EXPECT_EQ(SLBCLOSE(), SLB_OK);
+  EXPECT_EQ(SLBSHOW(0, 0, "print3"), SLB_NOT_OPEN);
+}
+
+TEST_F(ScreenLibraryFileTest, FailedOpensGiveTheirStatus) {
+  write_host("c/dir.slb/x", "");
+  write_host("outside.slb", library);  // beside the drive's folder, never reachable
+  struct Case {
+    const char* name;
+    SlbStatus status;
+  };
+  for (const Case c :
+       {Case{"MISSING.SLB", SLB_NOT_OPEN}, Case{"", SLB_NOT_OPEN},
+        Case{"C:\\NODIR\\TAX.SLB", SLB_OS_ERROR + 3}, Case{"E:\\TAX.SLB", SLB_OS_ERROR + 3},
+        Case{"DIR.SLB", SLB_OS_ERROR + 5}, Case{"LPT1", SLB_OS_ERROR + 5},
+        Case{"..\\OUTSIDE.SLB", SLB_NOT_OPEN}, Case{"C:\\..\\..\\OUTSIDE.SLB", SLB_NOT_OPEN}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SLBOPEN(c.name), c.status);
+    EXPECT_EQ(SLBSHOW(0, 0, "PRINT3"), SLB_NOT_OPEN);
+  }
+}
+
+TEST_F(ScreenLibraryFileTest, DeviceFaultsAreReportedByTheirCode) {
+  write_host("c/TAX.SLB", library);
+  dos().faults().add("TAX.SLB", 1, 71);  // disk not ready
+  EXPECT_EQ(SLBOPEN("TAX.SLB"), 71);
+  ASSERT_EQ(SLBOPEN("TAX.SLB"), SLB_OK);
+  dos().faults().add("TAX.SLB", 1, 57);
+  EXPECT_EQ(SLBSHOW(0, 0, "PRINT3"), SLB_NOT_FOUND) << "a failed read of the index";
+  EXPECT_EQ(SLBSHOW(0, 0, "PRINT3"), SLB_OK);
+}
+
+}  // namespace
+}  // namespace ts

@@ -120,6 +120,48 @@ std::string Screen::dump_attrs() const {
   return out;
 }
 
+namespace {
+
+// The next line of a dump, without its line end; false at the end of the text.
+bool next_line(std::string_view& text, std::string_view& line) {
+  if (text.empty()) return false;
+  const std::size_t end = text.find('\n');
+  line = text.substr(0, end);
+  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  return true;
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::optional<ScreenImage> parse_screen_dump(std::string_view text, std::string_view attrs) {
+  ScreenImage cells{};
+  std::string_view line;
+  for (int r = 0; r < kScreenRows; ++r) {
+    if (!next_line(text, line)) return std::nullopt;
+    const auto bytes = utf8_to_cp437(line);
+    if (!bytes || bytes->size() != kScreenCols) return std::nullopt;
+    for (int c = 0; c < kScreenCols; ++c)
+      cells[static_cast<std::size_t>(r * kScreenCols + c)].ch =
+          static_cast<std::uint8_t>((*bytes)[static_cast<std::size_t>(c)]);
+    if (!next_line(attrs, line) || line.size() != kScreenCols * 2) return std::nullopt;
+    for (int c = 0; c < kScreenCols; ++c) {
+      const int hi = hex_digit(line[static_cast<std::size_t>(2 * c)]);
+      const int lo = hex_digit(line[static_cast<std::size_t>(2 * c + 1)]);
+      if (hi < 0 || lo < 0) return std::nullopt;
+      cells[static_cast<std::size_t>(r * kScreenCols + c)].attr =
+          static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+  }
+  return cells;
+}
+
 Screen& screen() {
   static Screen instance;
   return instance;

@@ -16,11 +16,15 @@
 //   snapshot() / restore_state() the cells and the cursor as plain data, for the state file
 //   dump_text() / dump_attrs()   25 lines of UTF-8 glyphs, and of attributes as two hex digits
 //                                per cell; each line ends in "\n"
+//   parse_screen_dump(text, attrs)  the two dumps read back into cells (std::nullopt when they
+//                                are not 25 lines of 80 glyphs and of 160 hex digits); byte 0
+//                                shows as a blank and reads back as one
 //   make_attr(fg, bg) / split_attr(a)  an attribute from colours and back (fg 16-31 blink)
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -113,6 +117,8 @@ class Screen {
   int fg_ = 7;
   int bg_ = 0;
 };
+
+std::optional<ScreenImage> parse_screen_dump(std::string_view text, std::string_view attrs);
 
 Screen& screen();
 void reset_screen();

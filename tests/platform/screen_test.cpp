@@ -80,6 +80,12 @@ TEST_F(ScreenTest, SaveOverwriteRestoreIsExact) {
   screen().print_at(12, 30, "overwritten", 0x4F);
   screen().restore(saved);
   EXPECT_EQ(screen().dump_text() + screen().dump_attrs(), before);
+  ScreenImage read_back = saved;  // byte 0 shows as a blank and reads back as one
+  for (Cell& cell : read_back)
+    if (cell.ch == 0) cell.ch = ' ';
+  EXPECT_EQ(parse_screen_dump(screen().dump_text(), screen().dump_attrs()), read_back);
+  EXPECT_FALSE(parse_screen_dump("short\n", screen().dump_attrs()).has_value());
+  EXPECT_FALSE(parse_screen_dump(screen().dump_text(), "zz\n").has_value());
 
   screen().set_cursor(7, 9);
   screen().show_cursor(false);

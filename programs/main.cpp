@@ -1,9 +1,17 @@
 // The multi-call binary: `taxsuite run NAME ...` or a program started by its own name.
-#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "programs/program_table.h"
+#include "programs/taxsuite_cli.h"
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::puts("taxsuite");
-  return 0;
+  ts::ProgramRegistry registry;
+  ts::register_programs(registry);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string invoked_as =
+      argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string("taxsuite");
+  return ts::run_taxsuite(invoked_as, args, registry, std::cout, std::cerr);
 }

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DTAXSUITE_TESTS=OFF >/dev/null
 cmake --build build/release -j "$(nproc)"
-build/release/bin/taxsuite
+build/release/bin/taxsuite list

@@ -1,0 +1,25 @@
+#include "programs/program_table.h"
+
+#include <string_view>
+#include <vector>
+
+namespace ts {
+
+namespace {
+struct ProgramEntry {
+  std::string_view name;
+  void (*main)();
+};
+
+// One row per program of the system: its name (upper case, without ".EXE") and its main routine.
+const std::vector<ProgramEntry>& program_table() {
+  static const std::vector<ProgramEntry> table = {};
+  return table;
+}
+}  // namespace
+
+void register_programs(ProgramRegistry& registry) {
+  for (const ProgramEntry& entry : program_table()) registry.add(entry.name, entry.main);
+}
+
+}  // namespace ts

@@ -1,0 +1,111 @@
+#include "programs/taxsuite_cli.h"
+
+#include <exception>
+#include <vector>
+
+#include "common/state_json.h"
+#include "programs/command_line.h"
+#include "programs/platform_setup.h"
+
+namespace ts {
+
+namespace {
+constexpr int kBadUse = 2;
+
+int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::ostream& out,
+                 std::ostream& err) {
+  reset_runner();
+  Runner& run = runner();
+  run.set_registry(&registry);
+  for (const auto& [name, next] : line.stubs) run.add_stub(name, next);
+  for (const std::string& name : line.present) run.add_present(name);
+  if (!run.program_exists(line.program)) {
+    err << "taxsuite: " << line.program << " is not a program of the system\n";
+    return kBadUse;
+  }
+  if (std::string problem = configure_platform(line); !problem.empty()) {
+    err << "taxsuite: " << problem << "\n";
+    return kBadUse;
+  }
+
+  StateBlockStore store;
+  std::vector<StateSection> sections = platform_state_sections();
+  try {
+    load_state_file(line.state_file, store, sections);
+  } catch (const StateError& e) {
+    err << "taxsuite: " << e.what() << "\n";
+    return kBadUse;
+  }
+
+  std::vector<std::string> trace;
+  RunOutcome outcome =
+      run.run(line.program, [&](std::string_view name) { trace.push_back(std::string(name)); });
+
+  int status = exit_status(outcome);
+  try {
+    save_state_file(line.state_file, store, sections);
+  } catch (const StateError& e) {
+    err << "taxsuite: the state was not saved: " << e.what() << "\n";
+    status = kBadUse;
+  }
+  if (std::string problem = finish_platform(line); !problem.empty()) {
+    err << "taxsuite: " << problem << "\n";
+  }
+
+  for (const std::string& name : trace) out << "start " << name << "\n";
+  switch (outcome.kind) {
+    case RunOutcome::Kind::end:
+      out << "end\n";
+      break;
+    case RunOutcome::Kind::next:
+      out << "next " << outcome.name << "\n";
+      break;
+    case RunOutcome::Kind::error:
+      out << outcome.message << "\n";
+      break;
+    case RunOutcome::Kind::keys_out:
+    case RunOutcome::Kind::loop:
+      err << "taxsuite: " << outcome.message << "\n";
+      break;
+  }
+  out.flush();
+  return status;
+}
+}  // namespace
+
+int run_taxsuite(std::string_view invoked_as, std::span<const std::string> args,
+                 const ProgramRegistry& registry, std::ostream& out, std::ostream& err) {
+  try {
+    std::vector<std::string> all(args.begin(), args.end());
+    std::string self = program_key(invoked_as);
+    if (self != "TAXSUITE" && registry.find(self)) all.insert(all.begin(), {"run", self});
+
+    CommandLineResult parsed = parse_command_line(all);
+    if (!parsed.line) {
+      err << "taxsuite: " << parsed.error << "\n" << usage_text();
+      return kBadUse;
+    }
+    const CommandLine& line = *parsed.line;
+    switch (line.action) {
+      case CommandLine::Action::help:
+        out << usage_text();
+        return 0;
+      case CommandLine::Action::run_help:
+        out << run_usage_text();
+        return 0;
+      case CommandLine::Action::list:
+        for (const std::string& name : registry.names()) out << name << "\n";
+        return 0;
+      case CommandLine::Action::run:
+        break;
+    }
+    return run_programs(line, registry, out, err);
+  } catch (const std::exception& e) {
+    err << "taxsuite: internal error: " << e.what() << "\n";
+  } catch (...) {
+    err << "taxsuite: internal error\n";
+  }
+  return 1;
+}
+
+}  // namespace ts

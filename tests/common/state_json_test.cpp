@@ -1,0 +1,158 @@
+#include "common/state_json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ts {
+namespace {
+
+// A state file in the writer's own layout: every kind of member, record and array.
+const char* const kFile =
+    "{\n"
+    "  \"SORTORDER\": \"I\",\n"
+    "  \"TAXYEAR\": \"94\",\n"
+    "  \"TRANTAB\": {\n"
+    "    \"5,3\": \"C:\\\\DATA\\\\9400001S.K1Z\"\n"
+    "  },\n"
+    "  \"SLBNAME\": \"TAX.SLB\",\n"
+    "  \"FORMSLTAB\": {\n"
+    "    \"bounds\": [0, 2],\n"
+    "    \"2\": {\n"
+    "      \"FSTITLE\": \"    1120S  U.S. Income Tax Return\",\n"
+    "      \"FSMARK\": \"\xE2\x88\x9A\",\n"
+    "      \"FSWORD\": 3\n"
+    "    }\n"
+    "  },\n"
+    "  \"TVBLANKS\": {\n"
+    "    \"4\": \"\"\n"
+    "  },\n"
+    "  \"RETTYPE\": \"S\",\n"
+    "  \"FILECOUNT\": 1,\n"
+    "  \"FILETAB\": {\n"
+    "    \"1\": {\n"
+    "      \"FTLAYOUT\": \"S00K1.LAY\",\n"
+    "      \"FTDATA\": \"C:\\\\DATA\\\\9400001S.K1\",\n"
+    "      \"FTCHAN\": 3,\n"
+    "      \"FTOPEN\": -1\n"
+    "    }\n"
+    "  },\n"
+    "  \"TVA\": {\n"
+    "    \"274\": \"F\"\n"
+    "  },\n"
+    "  \"TVD\": {\n"
+    "    \"bounds\": [0, 6000],\n"
+    "    \"5000\": \"  1234\"\n"
+    "  },\n"
+    "  \"AMOUNTS\": {\n"
+    "    \"21\": \"-1234.5\",\n"
+    "    \"65\": \"0.0001\"\n"
+    "  },\n"
+    "  \"NEXTACT\": -32768,\n"
+    "  \"FORMSTAT\": {\n"
+    "    \"8,1,1\": -1\n"
+    "  },\n"
+    "  \"PRTCTL\": {\n"
+    "    \"1\": {\n"
+    "      \"PCFEDCODE\": \"S\",\n"
+    "      \"PCSTATES\": {\n"
+    "        \"83\": \"NJ\"\n"
+    "      },\n"
+    "      \"PCPASSES\": {\n"
+    "        \"0\": 2\n"
+    "      }\n"
+    "    }\n"
+    "  },\n"
+    "  \"FLDVAL\": {\n"
+    "    \"bounds\": null\n"
+    "  },\n"
+    "  \"DESTDIR\": \"C:\\\\TAX95\\\\\",\n"
+    "  \"LISTTAB\": {\n"
+    "    \"150\": {\n"
+    "      \"LEFIRST\": 70000,\n"
+    "      \"LETOTAL\": \"12.25\"\n"
+    "    }\n"
+    "  },\n"
+    "  \"OUTSIDE1\": [1, 2],\n"
+    "  \"$screen\": {\n"
+    "    \"cursor\": [1, 1]\n"
+    "  }\n"
+    "}\n";
+
+TEST(StateJsonTest, RoundTripsByteForByte) {
+  StateBlock block;
+  state_from_json(json::parse(kFile), block);
+  EXPECT_EQ(json::write(state_to_json(block)), kFile);
+}
+
+TEST(StateJsonTest, ValuesArriveTypedAndPadded) {
+  StateBlock block;
+  state_from_json(json::parse(kFile), block);
+  EXPECT_EQ(block.SLBNAME.str(), "TAX.SLB     ");
+  EXPECT_EQ(block.FORMSLTAB.ubound(), 2);
+  EXPECT_EQ(block.FORMSLTAB(2).FSMARK.str(), "\xFB");
+  EXPECT_EQ(block.FILETAB(1).FTOPEN, -1);
+  EXPECT_EQ(block.FILETAB(1).FTDATA.str().size(), 40u);
+  EXPECT_EQ(block.TVD(5000).str(), "  1234         ");
+  EXPECT_EQ(block.TVD(4).str(), std::string(15, ' '));
+  EXPECT_EQ(block.AMOUNTS(21), -Amount::from_raw(12345000));
+  EXPECT_EQ(block.AMOUNTS(65).raw(), 1);
+  EXPECT_EQ(block.FORMSTAT(8, 1, 1), -1);
+  EXPECT_EQ(block.PRTCTL(1).PCSTATES(83).str(), "NJ");
+  EXPECT_FALSE(block.FLDVAL.allocated());
+  EXPECT_EQ(block.LISTTAB(150).LEFIRST, 70000);
+  // The templates stay where the file does not change them.
+  EXPECT_EQ(block.TVBLANKS(8), std::string(73, ' '));
+  EXPECT_EQ(block.TVBLANKS(4), "");
+  EXPECT_EQ(block.TVKINDS, 8);
+  ASSERT_NE(block.unknown_members.find("$screen"), nullptr);
+}
+
+TEST(StateJsonTest, DefaultEntriesAreDroppedAndNumbersAcceptedForAmounts) {
+  StateBlock block;
+  state_from_json(json::parse("{\"AMOUNTS\": {\"1\": 12.5, \"2\": \"0\"}, \"TVA\": {\"3\": \" \"},"
+                              " \"TVD\": {\"bounds\": [0, 4100]}, \"SYSFLAG\": 0}"),
+                  block);
+  EXPECT_EQ(json::write(state_to_json(block)),
+            "{\n  \"AMOUNTS\": {\n    \"1\": \"12.5\"\n  }\n}\n");
+  EXPECT_EQ(json::write(state_to_json(StateBlock())), "{}\n");
+}
+
+TEST(StateJsonTest, ErrorsNameTheMemberAndLeaveAFreshBlock) {
+  struct Case {
+    const char* file;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"{\"NEXTACT\": \"150\"}", "NEXTACT"},
+      {"{\"NEXTACT\": 32768}", "NEXTACT"},
+      {"{\"NEXTACT\": 1.5}", "NEXTACT"},
+      {"{\"RETTYPE\": 3}", "RETTYPE"},
+      {"{\"AMOUNTS\": {\"4401\": \"1\"}}", "AMOUNTS(4401)"},
+      {"{\"AMOUNTS\": {\"x\": \"1\"}}", "AMOUNTS(x)"},
+      {"{\"AMOUNTS\": {\"1\": \"1.23456\"}}", "AMOUNTS(1)"},
+      {"{\"AMOUNTS\": {\"1\": \"1e3\"}}", "AMOUNTS(1)"},
+      {"{\"AMOUNTS\": {\"1\": \"99999999999999999\"}}", "AMOUNTS(1)"},
+      {"{\"AMOUNTS\": []}", "AMOUNTS"},
+      {"{\"AMOUNTS\": {\"bounds\": [5, 1]}}", "AMOUNTS bounds"},
+      {"{\"FORMSTAT\": {\"1,2\": 1}}", "FORMSTAT(1,2)"},
+      {"{\"FORMSTAT\": {\"bounds\": [0, 3]}}", "FORMSTAT bounds"},
+      {"{\"FILETAB\": {\"1\": {\"FTBOGUS\": 1}}}", "FILETAB(1)"},
+      {"{\"FILETAB\": {\"1\": {\"FTOPEN\": \"-1\"}}}", "FILETAB(1).FTOPEN"},
+      {"{\"FLDVAL\": {\"bounds\": null, \"0\": \"x\"}}", "FLDVAL(0)"},
+  };
+  for (const Case& c : cases) {
+    StateBlock block;
+    block.NEXTACT = 7;
+    try {
+      state_from_json(json::parse(c.file), block);
+      ADD_FAILURE() << c.file;
+    } catch (const StateError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.names), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(block.NEXTACT, 0) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace ts

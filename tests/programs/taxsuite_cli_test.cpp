@@ -1,0 +1,137 @@
+#include "programs/taxsuite_cli.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/state_block.h"
+#include "platform/rt_error.h"
+
+namespace ts {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class TaxsuiteCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("taxsuite_cli_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    state_ = dir_ / "STATE.json";
+    registry_.add("A", [] {
+      state().NEXTACT = 150;
+      start_program("b.exe");
+    });
+    registry_.add("B", [this] { seen_ = state().NEXTACT; });
+    registry_.add("OUT", [] {
+      state().RETTYPE = "S";
+      start_program("Dravolin.exe");
+    });
+    registry_.add("FAIL", [] { raise_error(53); });
+    registry_.add("LOOP", [] { start_program("LOOP"); });
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  int run(std::vector<std::string> args, std::string_view invoked_as = "taxsuite") {
+    out_.str("");
+    err_.str("");
+    return run_taxsuite(invoked_as, args, registry_, out_, err_);
+  }
+
+  fs::path dir_;
+  fs::path state_;
+  ProgramRegistry registry_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+  int seen_ = -1;
+};
+
+TEST_F(TaxsuiteCliTest, ChainTracesEachStartAndKeepsTheBlock) {
+  EXPECT_EQ(run({"run", "a", "--state", state_.string()}), 0);
+  EXPECT_EQ(out_.str(), "start A\nstart B\nend\n");
+  EXPECT_EQ(seen_, 150);
+  EXPECT_EQ(read_file(state_), "{\n  \"NEXTACT\": 150\n}\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(state_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  // The next invocation starts from the saved block.
+  EXPECT_EQ(run({"run", "B", "--state", state_.string()}), 0);
+  EXPECT_EQ(seen_, 150);
+}
+
+TEST_F(TaxsuiteCliTest, OutsideProgramEndsTheRunAndTheBlockIsSaved) {
+  EXPECT_EQ(run({"run", "OUT", "--state=" + state_.string()}), 0);
+  EXPECT_EQ(out_.str(), "start OUT\nnext Dravolin.exe\n");
+  EXPECT_EQ(read_file(state_), "{\n  \"RETTYPE\": \"S\"\n}\n");
+}
+
+TEST_F(TaxsuiteCliTest, UnhandledErrorAndEndlessChain) {
+  EXPECT_EQ(run({"run", "FAIL", "--state", state_.string()}), 1);
+  EXPECT_EQ(out_.str(), "start FAIL\nerror 53 File not found in FAIL\n");
+  EXPECT_TRUE(fs::exists(state_));
+  EXPECT_EQ(run({"run", "LOOP", "--state", state_.string()}), 4);
+  EXPECT_NE(err_.str().find("more than 1000"), std::string::npos);
+}
+
+TEST_F(TaxsuiteCliTest, StandInsAndProgramLinks) {
+  EXPECT_EQ(run({"--stub", "SVORN0=B", "--state", state_.string()}, "SVORN0"), 2);
+  EXPECT_EQ(run({"--state", state_.string()}, "a"), 0);
+  EXPECT_EQ(out_.str(), "start A\nstart B\nend\n");
+  EXPECT_EQ(run({"run", "SVORN0", "--stub", "SVORN0=B", "--state", state_.string()}), 0);
+  EXPECT_EQ(out_.str(), "start B\nend\n");
+  EXPECT_EQ(run({"list"}), 0);
+  EXPECT_EQ(out_.str(), "A\nB\nFAIL\nLOOP\nOUT\n");
+}
+
+TEST_F(TaxsuiteCliTest, BadUseExitsTwoAndLeavesTheStateFileAlone) {
+  const std::string bad_state = "{\n  \"AMOUNTS\": {\"99999\": \"1\"}\n}\n";
+  write_file(state_, bad_state);
+  const std::vector<std::vector<std::string>> cases = {
+      {"run", "A", "--state", state_.string()},                          // index out of bounds
+      {"run", "NOSUCH", "--state", state_.string()},                     // not a program
+      {"run", "A", "--bogus", "1", "--state", state_.string()},          // unknown option
+      {"run", "A", "--lpt", "4=x", "--state", state_.string()},          // bad port
+      {"run", "A", "--date", "02-30-1995", "--state", state_.string()},  // no such day
+      {"run", "A", "--keys", "x", "--keys-file", "k", "--state", state_.string()},
+      {"run"},
+      {"frobnicate"},
+  };
+  for (const auto& args : cases) {
+    EXPECT_EQ(run(args), 2) << args.back();
+    EXPECT_FALSE(err_.str().empty());
+    EXPECT_EQ(read_file(state_), bad_state);
+  }
+  run(cases[0]);
+  EXPECT_NE(err_.str().find("AMOUNTS(99999)"), std::string::npos) << err_.str();
+  EXPECT_EQ(seen_, -1);
+}
+
+TEST_F(TaxsuiteCliTest, Help) {
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_NE(out_.str().find("taxsuite run PROGRAM"), std::string::npos);
+  EXPECT_EQ(run({"run", "--help"}), 0);
+  EXPECT_NE(out_.str().find("--stub NAME=NEXT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ts

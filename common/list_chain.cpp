@@ -1,0 +1,58 @@
+#include "common/list_chain.h"
+
+#include <cmath>
+#include <vector>
+
+namespace ts {
+
+namespace {
+
+// The record a next field names: 0 for the end of the chain, -1 when it names no record of the
+// file.
+std::int64_t referenced_record(double value, std::int64_t count) {
+  if (!std::isfinite(value)) return -1;
+  const double rounded = std::nearbyint(value);  // halves to even, as the run time rounds
+  if (rounded == 0) return 0;
+  if (rounded < 1 || rounded > static_cast<double>(count)) return -1;
+  return static_cast<std::int64_t>(rounded);
+}
+
+}  // namespace
+
+ChainWalk walk_chain(std::int32_t first, std::int64_t count, const RecordReader& read,
+                     const EntryVisitor& visit) {
+  ChainWalk walk;
+  if (first <= 0) return walk;
+  if (first > count) {
+    walk.end = ChainEnd::broken;
+    return walk;
+  }
+  // Every record is visited at most once, so the walk takes at most `count` steps.
+  std::vector<bool> seen(static_cast<std::size_t>(count) + 1, false);
+  std::int64_t r = first;
+  for (;;) {
+    if (seen[static_cast<std::size_t>(r)]) {
+      walk.end = ChainEnd::broken;
+      return walk;
+    }
+    seen[static_cast<std::size_t>(r)] = true;
+    walk.last = static_cast<std::int32_t>(r);
+    walk.last_record = read(walk.last);
+    if (!visit(walk.last, walk.last_record)) {
+      walk.end = ChainEnd::stopped;
+      return walk;
+    }
+    const std::int64_t next = referenced_record(walk.last_record.next_value(), count);
+    if (next == 0) {
+      walk.end = ChainEnd::end;
+      return walk;
+    }
+    if (next < 0) {
+      walk.end = ChainEnd::broken;
+      return walk;
+    }
+    r = next;
+  }
+}
+
+}  // namespace ts

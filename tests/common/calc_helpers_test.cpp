@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/calcmsc1.h"
+#include "common/state_block.h"
+#include "common/typed_vars.h"
+#include "platform/rt_error.h"
 
 namespace ts {
 namespace {
@@ -52,6 +55,66 @@ TEST(CalcHelpers, MmddyyParts) {
   EXPECT_EQ(MMDDYYYR("0101100"), 10);  // two characters only: no century
   EXPECT_EQ(MMDDYYDAY("12"), 0);
   EXPECT_EQ(MMDDYYMON(""), 0);
+}
+
+TEST(CalcHelpers, SumOfTypedValues) {
+  reset_state();
+  SETVAR("D", 1, "100");
+  SETVAR("D", 2, "1 250");
+  SETVAR("D", 3, "-40.75");
+  SETVAR("D", 4, "abc");
+  SETVAR("D", 5, "7");
+  struct Case {
+    const char* type;
+    std::int16_t first, last, step;
+    int total;
+    std::int16_t step_after;
+  };
+  const Case cases[] = {
+      {"D", 1, 5, 1, 1317, 1}, {"D", 1, 5, 0, 1317, 1}, {"D", 5, 1, -2, 67, -2},
+      {"D", 1, 5, 2, 67, 2},   {"D", 3, 1, 1, 0, 1},    {"D", 1, 3, -1, 0, -1},
+      {"X", 1, 5, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    Amount total(999);
+    std::int16_t step = c.step;
+    SUMVARS(total, c.type, c.first, c.last, step);
+    EXPECT_EQ(total, Amount(c.total)) << c.first << ".." << c.last << " by " << c.step;
+    EXPECT_EQ(step, c.step_after);
+  }
+  Amount total;
+  std::int16_t step = 1;
+  try {
+    SUMVARS(total, "B", 499, 501, step);  // past the end of TVB
+    FAIL();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), 9);
+  }
+  reset_state();
+}
+
+TEST(CalcHelpers, SplitBetweenOwners) {
+  reset_state();
+  struct Case {
+    std::int16_t persons;
+    char owner;
+    std::int64_t amount_raw;
+    std::int64_t part1_raw, part2_raw;
+  };
+  const Case cases[] = {
+      {2, ' ', 1010000, 1010000, 0},     {2, 'T', 1010000, 1010000, 0},
+      {2, 'S', 1010000, 0, 1010000},     {2, 'J', 1010000, 510000, 500000},
+      {2, 'J', 1005000, 500000, 505000}, {2, 'J', -1010000, -500000, -510000},
+      {1, 'S', 1010000, 1010000, 0},     {0, 'J', 70000, 70000, 0},
+  };
+  for (const Case& c : cases) {
+    state().PERSONS = c.persons;
+    Amount part1(1), part2(1);
+    SPLITOWNER(c.owner, Amount::from_raw(c.amount_raw), part1, part2);
+    EXPECT_EQ(part1, Amount::from_raw(c.part1_raw)) << c.persons << c.owner << c.amount_raw;
+    EXPECT_EQ(part2, Amount::from_raw(c.part2_raw)) << c.persons << c.owner << c.amount_raw;
+  }
+  reset_state();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/state_block.h"
 #include "platform/clock.h"
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
@@ -53,6 +54,14 @@ class MsgTest : public ::testing::Test {
     reset_clock();
     reset_speaker();
     reset_windows();
+    reset_state();
+    auto& block = state();
+    block.NORMFG = 7;
+    block.NORMBG = 1;
+    block.HIFG = 14;
+    block.HIBG = 4;
+    block.FRAMEATTR = 0x1F;
+    block.REVATTR = 0x70;
   }
 
   // Keys in the notation of the key scripts; the screen is recorded as each one is taken.

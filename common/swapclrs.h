@@ -1,0 +1,8 @@
+// SWAPCLRS: exchanges FRAMEATTR and REVATTR of the shared state block.
+#pragma once
+
+namespace ts {
+
+void SWAPCLRS();
+
+}  // namespace ts

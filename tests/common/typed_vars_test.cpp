@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "common/state_block.h"
+#include "common/state_json.h"
 #include "common/typed_vars.h"
 #include "platform/dos.h"
 #include "platform/rt_error.h"
 #include "platform/runner.h"
+#include "platform/state_file.h"
 
 namespace ts {
 namespace {
@@ -169,17 +171,21 @@ TEST_F(TypedVarsTest, AnOpenAndBoundSlotSurvivesAProgramStart) {
   EXPECT_EQ(seen[0], "-1,-1");
   EXPECT_EQ(seen[1], "34             N");
 
-  // The next invocation: the block and the open files come back from what was kept.
-  const StateBlock kept_block = state();
+  // The next invocation: the block comes back from the state file, the open files from what the
+  // file layer kept of them.
+  const fs::path state_file = dir_ / "STATE.json";
+  StateBlockStore store;
+  save_state_file(state_file, store, {});
   const DosState kept_files = dos().snapshot();
   reset_state();
   reset_dos();
   ASSERT_TRUE(dos().set_drive_option("C=" + dir_.string()));
+  load_state_file(state_file, store, {});
   dos().restore(kept_files);
-  state() = kept_block;
   state().TVD(12) = "";
   seen.clear();
-  EXPECT_EQ(runner().run("B", nullptr).kind, RunOutcome::Kind::end);
+  const RunOutcome second = runner().run("B", nullptr);
+  EXPECT_EQ(second.kind, RunOutcome::Kind::end) << second.error << " " << second.message;
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[1], "34             N");
   reset_runner();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/error_texts.h"
+#include "platform/keyboard.h"
 #include "platform/rt_error.h"
 
 namespace ts {
@@ -133,6 +134,12 @@ RunOutcome Runner::run_one(const std::string& key, const ProgramMain& main, std:
   } catch (const ResumeRequest&) {
     // The handler resumed at a point the program never set up.
     return error_outcome(8, key);
+  } catch (const KeysExhausted&) {
+    RunOutcome out;
+    out.kind = RunOutcome::Kind::keys_out;
+    out.program = key;
+    out.message = "the scripted keys ran out while " + key + " waited for a key";
+    return out;
   } catch (const std::bad_alloc&) {
     return error_outcome(7, key);
   } catch (const std::exception&) {

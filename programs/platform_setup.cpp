@@ -1,32 +1,116 @@
 #include "programs/platform_setup.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "platform/key_script.h"
+#include "platform/keyboard.h"
+#include "platform/rt_error.h"
+#include "platform/screen.h"
 
 namespace ts {
 
-std::string configure_platform(const CommandLine& line) {
+namespace {
+constexpr const char* kDefaultDate = "01-01-1996";
+constexpr const char* kDefaultTime = "12:00:00";
+
+bool read_file(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return !in.bad();
+}
+
+bool write_file(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+}  // namespace
+
+std::unique_ptr<PlatformSession> PlatformSession::start(const CommandLine& line,
+                                                        std::string& error) {
+  reset_dos();
+  reset_console();
   for (const auto& [letter, folder] : line.drives) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-      return std::string("--drive ") + letter + ": no folder " + folder;
+    if (!std::filesystem::is_directory(folder, ec) ||
+        !dos().set_drive_option(std::string(1, letter) + "=" + folder)) {
+      error = std::string("--drive ") + letter + ": no folder " + folder;
+      return nullptr;
     }
   }
+  for (const auto& [port, file] : line.printers) {
+    if (!dos().set_lpt_option(std::to_string(port) + "=" + file)) {
+      error = "--lpt " + std::to_string(port) + ": cannot use " + file;
+      return nullptr;
+    }
+  }
+
+  auto session = std::make_unique<PlatformSession>(line);
+  std::optional<std::string> script = line.keys;
   if (line.keys_file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*line.keys_file, ec)) {
-      return "--keys-file: cannot read " + *line.keys_file;
+    std::string text;
+    if (!read_file(*line.keys_file, text)) {
+      error = "--keys-file: cannot read " + *line.keys_file;
+      return nullptr;
+    }
+    script = text;
+  }
+  if (script || !terminal_available()) {
+    ParsedScript parsed = parse_key_script(script.value_or(""));
+    if (!parsed.ok()) {
+      error = "scripted keys: " + parsed.error;
+      return nullptr;
+    }
+    keyboard().use_script(std::move(parsed.items));
+    clock().set_virtual(line.date.value_or(kDefaultDate), line.time.value_or(kDefaultTime));
+  } else {
+    try {
+      session->terminal_.emplace();
+    } catch (const RuntimeError&) {
+      error = "the terminal cannot be used";
+      return nullptr;
     }
   }
-  // The file, screen and keyboard services take their settings here as they come in.
-  return {};
+
+  if (line.screens_dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*line.screens_dir, ec);
+    if (!std::filesystem::is_directory(*line.screens_dir, ec)) {
+      error = "--screens: cannot use the folder " + *line.screens_dir;
+      return nullptr;
+    }
+    std::filesystem::path dir = *line.screens_dir;
+    keyboard().set_wait_hook([dir, count = 0]() mutable {
+      char name[32];
+      std::snprintf(name, sizeof name, "screen-%04d.txt", ++count);
+      write_file(dir / name, screen().dump_text());
+    });
+  }
+  return session;
 }
 
-std::vector<StateSection> platform_state_sections() {
-  return {};
+PlatformSession::~PlatformSession() {
+  keyboard().set_wait_hook(nullptr);
 }
 
-std::string finish_platform(const CommandLine& line) {
-  (void)line;
+std::string PlatformSession::finish() {
+  terminal_.reset();
+  keyboard().set_wait_hook(nullptr);
+  if (line_.screen_file && !write_file(*line_.screen_file, screen().dump_text())) {
+    return "--screen: cannot write " + *line_.screen_file;
+  }
+  if (line_.screen_attrs_file && !write_file(*line_.screen_attrs_file, screen().dump_attrs())) {
+    return "--screen-attrs: cannot write " + *line_.screen_attrs_file;
+  }
   return {};
 }
 

@@ -1,23 +1,33 @@
-// Configuring the platform services from the command line, and the parts of their state that
-// the state file keeps between invocations.
+// The platform services as one run of the command line sets them up: drives, printers, keys,
+// clock, screen dumps, and the terminal when a person runs the programs.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "platform/state_file.h"
+#include "platform/terminal_driver.h"
 #include "programs/command_line.h"
 
 namespace ts {
 
-// Resets the services and applies the options; returns a message when an option cannot be
-// used (a folder that does not exist, an unreadable key file), else "".
-std::string configure_platform(const CommandLine& line);
+class PlatformSession {
+ public:
+  // Resets the services and applies the options; nullptr and a message in `error` when an
+  // option cannot be used (a folder that does not exist, an unreadable or malformed key script).
+  static std::unique_ptr<PlatformSession> start(const CommandLine& line, std::string& error);
+  explicit PlatformSession(const CommandLine& line) : line_(line) {}
+  ~PlatformSession();
+  PlatformSession(const PlatformSession&) = delete;
+  PlatformSession& operator=(const PlatformSession&) = delete;
 
-// The services' sections of the state file ("$files", "$screen", "$keys").
-std::vector<StateSection> platform_state_sections();
+  // After the run: gives the terminal back and writes the final screen dumps the options ask
+  // for; returns a message on failure, else "".
+  std::string finish();
 
-// After the run: the final screen dumps the options ask for; returns a message on failure.
-std::string finish_platform(const CommandLine& line);
+ private:
+  CommandLine line_;
+  std::optional<TerminalSession> terminal_;
+};
 
 }  // namespace ts

@@ -1,9 +1,11 @@
 #include "programs/taxsuite_cli.h"
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "common/state_json.h"
+#include "platform/platform_state.h"
 #include "programs/command_line.h"
 #include "programs/platform_setup.h"
 
@@ -23,7 +25,9 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
     err << "taxsuite: " << line.program << " is not a program of the system\n";
     return kBadUse;
   }
-  if (std::string problem = configure_platform(line); !problem.empty()) {
+  std::string problem;
+  std::unique_ptr<PlatformSession> session = PlatformSession::start(line, problem);
+  if (!session) {
     err << "taxsuite: " << problem << "\n";
     return kBadUse;
   }
@@ -33,6 +37,7 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
   try {
     load_state_file(line.state_file, store, sections);
   } catch (const StateError& e) {
+    session.reset();
     err << "taxsuite: " << e.what() << "\n";
     return kBadUse;
   }
@@ -42,15 +47,17 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
       run.run(line.program, [&](std::string_view name) { trace.push_back(std::string(name)); });
 
   int status = exit_status(outcome);
+  std::string save_problem;
   try {
     save_state_file(line.state_file, store, sections);
   } catch (const StateError& e) {
-    err << "taxsuite: the state was not saved: " << e.what() << "\n";
+    save_problem = e.what();
     status = kBadUse;
   }
-  if (std::string problem = finish_platform(line); !problem.empty()) {
-    err << "taxsuite: " << problem << "\n";
-  }
+  problem = session->finish();
+  session.reset();
+  if (!save_problem.empty()) err << "taxsuite: the state was not saved: " << save_problem << "\n";
+  if (!problem.empty()) err << "taxsuite: " << problem << "\n";
 
   for (const std::string& name : trace) out << "start " << name << "\n";
   switch (outcome.kind) {

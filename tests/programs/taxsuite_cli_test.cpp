@@ -11,31 +11,19 @@
 
 #include "common/state_block.h"
 #include "platform/rt_error.h"
+#include "tests/programs/test_files.h"
 
 namespace ts {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void write_file(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testing_files::read_file;
+using testing_files::write_file;
 
 class TaxsuiteCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("taxsuite_cli_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = testing_files::fresh_test_dir("taxsuite_cli_");
     state_ = dir_ / "STATE.json";
     registry_.add("A", [] {
       state().NEXTACT = 150;

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace ts::testing_files {
 
 inline std::string read_file(const std::filesystem::path& path) {
@@ -21,10 +23,11 @@ inline void write_file(const std::filesystem::path& path, const std::string& tex
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// A fresh folder named after the running test.
+// A fresh folder named after the running test and the process (builds run side by side).
 inline std::filesystem::path fresh_test_dir(const std::string& prefix) {
   auto dir = std::filesystem::temp_directory_path() /
-             (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+              std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

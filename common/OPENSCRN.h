@@ -10,6 +10,9 @@
 
 namespace ts {
 
+// From the shared state block: COLORTAB elements 1 to 20 and SLBNAME.
+void OPENSCRN();
+
 // OPENSCRN on given values: COLORTAB elements 1 to 20 and the text(12) SLBNAME, whose trailing
 // blanks are not part of the file name. The open status is not returned: a program learns
 // of a missing library from SLBSHOW's -1.

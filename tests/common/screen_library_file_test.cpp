@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "common/OPENSCRN.h"
 #include "common/screen_library.h"
+#include "common/state_block.h"
 #include "platform/dos_fixture.h"
 #include "platform/screen.h"
 #include "tests/common/slb_writer.h"
@@ -77,6 +79,26 @@ TEST_F(ScreenLibraryFileTest, DeviceFaultsAreReportedByTheirCode) {
   dos().faults().add("TAX.SLB", 1, 57);
   EXPECT_EQ(SLBSHOW(0, 0, "PRINT3"), SLB_NOT_FOUND) << "a failed read of the index";
   EXPECT_EQ(SLBSHOW(0, 0, "PRINT3"), SLB_OK);
+}
+
+TEST_F(ScreenLibraryFileTest, OpenscrnTakesNameAndColoursFromTheStateBlock) {
+  test::SlbScreenSpec mapped = test::slb_pattern_screen("MAPPED", 2, 1);
+  mapped.attrs = {3, 20};
+  mapped.color_map = std::array<std::uint8_t, 20>{};
+  const std::vector<std::uint8_t> bytes = test::slb_build({mapped}).bytes;
+  write_host("c/TAX.SLB", std::string(bytes.begin(), bytes.end()));
+  reset_state();
+  state().SLBNAME = "TAX.SLB";
+  state().COLORTAB(3) = 0x0171;
+  state().COLORTAB(20) = 0x1E;
+  OPENSCRN();
+  ASSERT_EQ(SLBSHOW(0, 0, "mapped"), SLB_OK);
+  EXPECT_EQ(screen().cell(1, 1).attr, 0x71);
+  EXPECT_EQ(screen().cell(1, 2).attr, 0x1E);
+  state().SLBNAME = "NONE.SLB";
+  OPENSCRN();
+  EXPECT_EQ(SLBSHOW(0, 0, "mapped"), SLB_NOT_OPEN);
+  reset_state();
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ void OVFREC::set_description(std::string_view text) {
 void OVFREC::set_first_amount(Amount value) {
   set_field(kFirstAmountAt, kAmountWidth, amount_field_text(value));
 }
-void OVFREC::set_first_amount_blank() {
-  set_field(kFirstAmountAt, kAmountWidth, "");
+void OVFREC::set_first_amount_text(std::string_view text) {
+  set_field(kFirstAmountAt, kAmountWidth, text);
 }
 bool OVFREC::empty_slot() const {
   return BLANKTEST(description()) && BLANKTEST(first_amount_text());

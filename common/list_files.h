@@ -56,7 +56,7 @@ class OVFREC {
   Amount second_amount() const;
   void set_description(std::string_view text);
   void set_first_amount(Amount value);
-  void set_first_amount_blank();
+  void set_first_amount_text(std::string_view text);  // as amount_field_text gives it
   // Description and first amount both blank (blanks or NULs): a slot free for reuse.
   bool empty_slot() const;
 

@@ -44,7 +44,7 @@ TEST(OverflowRecord, ShortImagesAndEmptySlots) {
   OVFREC rec;
   rec.set_first_amount(Amount(5));
   EXPECT_FALSE(rec.empty_slot());
-  rec.set_first_amount_blank();
+  rec.set_first_amount_text("");
   EXPECT_TRUE(rec.empty_slot());
   rec.set_description("x");
   EXPECT_FALSE(rec.empty_slot());

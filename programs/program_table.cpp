@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "programs/pass_programs.h"
+
 namespace ts {
 
 namespace {
@@ -20,6 +22,7 @@ const std::vector<ProgramEntry>& program_table() {
 
 void register_programs(ProgramRegistry& registry) {
   for (const ProgramEntry& entry : program_table()) registry.add(entry.name, entry.main);
+  register_pass_programs(registry);
 }
 
 }  // namespace ts

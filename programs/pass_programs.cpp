@@ -1,0 +1,113 @@
+#include "programs/pass_programs.h"
+
+#include <array>
+
+#include "calc/cvorn04.h"
+#include "calc/cvorn05.h"
+#include "calc/cvorn06.h"
+#include "calc/cvorn14.h"
+
+namespace ts {
+
+namespace {
+
+// Procedures not built yet are listed with a null entry in their place.
+constexpr void (*kNotYet)() = nullptr;
+
+// Form 1120, first pass: balance sheet, income, Form 4562 totals, carryovers, taxable income,
+// regular tax, alternative minimum tax.
+constexpr std::array kCvorn1 = {
+    PassStep{"CVORN03", kNotYet},   // balance sheet
+    PassStep{"CVORN04", CVORN04},   // five-amount block
+    PassStep{"CALC4562", kNotYet},  // Form 4562 totals and Section 179 limit
+    PassStep{"CVORN16", kNotYet},   // loss and contribution carryovers
+    PassStep{"CVORN06", CVORN06},   // income and taxable income
+    PassStep{"CVORN05", CVORN05},   // regular tax
+    PassStep{"CVORN07", kNotYet},   // alternative minimum tax
+};
+
+// Form 1120, second pass: credits.
+constexpr std::array kCvorn2 = {
+    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet}, PassStep{"CALC5884", kNotYet},
+    PassStep{"CALC3468", kNotYet}, PassStep{"CALC8586", kNotYet}, PassStep{"CALC3800", kNotYet},
+    PassStep{"CALC4136", kNotYet},
+};
+
+// Form 1120, third pass: totals, Form 7004, Form 2220 penalty.
+constexpr std::array kCvorn3 = {
+    PassStep{"CVORN08", kNotYet},  PassStep{"CVORN09", kNotYet},  PassStep{"CVORN10", kNotYet},
+    PassStep{"CALC7004", kNotYet}, PassStep{"CALC2220", kNotYet},
+};
+
+// Form 1120, fourth pass: totals, next year's estimated tax, form count, carryovers, due date.
+constexpr std::array kCvorn4 = {
+    PassStep{"CVORN11", kNotYet}, PassStep{"CVORN12", kNotYet}, PassStep{"CVORN13", kNotYet},
+    PassStep{"CVORN14", CVORN14}, PassStep{"CVORN15", kNotYet}, PassStep{"CALCTDF", kNotYet},
+    PassStep{"CVORN16", kNotYet}, PassStep{"DUEDATE", kNotYet},
+};
+
+// Form 1120S, first pass.
+constexpr std::array kSvorn1 = {
+    PassStep{"SVORN01", kNotYet},
+    PassStep{"SVORN09", kNotYet},
+    PassStep{"SVORN02", kNotYet},
+};
+
+// Form 1120S, second pass: credits. PVORN2 runs the same procedures for Form 1065 with
+// CALC8271 before CALC8586.
+constexpr std::array kSvorn2 = {
+    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet}, PassStep{"CALC4136", kNotYet},
+    PassStep{"CALC5884", kNotYet}, PassStep{"CALC8586", kNotYet}, PassStep{"CALC8271", kNotYet},
+};
+
+// Form 1120S, fourth pass: taxes, Form 7004, Form 2220 penalty, totals, shareholder records,
+// form count, due date.
+constexpr std::array kSvorn4 = {
+    PassStep{"SVORN06", kNotYet}, PassStep{"CALC7004", kNotYet}, PassStep{"CALC2220", kNotYet},
+    PassStep{"SVORN10", kNotYet}, PassStep{"SVORN07", kNotYet},  PassStep{"SVORN08", kNotYet},
+    PassStep{"SVORN11", kNotYet}, PassStep{"CALCTDF", kNotYet},  PassStep{"DUEDATE", kNotYet},
+};
+
+// Form 1065, first pass.
+constexpr std::array kPvorn1 = {
+    PassStep{"PVORN01", kNotYet},
+    PassStep{"PVORN02", kNotYet},
+    PassStep{"CALCQRXF", kNotYet},
+    PassStep{"PVORN03", kNotYet},
+};
+
+// Form 1065, second pass: the 1120S second pass built again.
+constexpr std::array kPvorn2 = {
+    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet}, PassStep{"CALC4136", kNotYet},
+    PassStep{"CALC5884", kNotYet}, PassStep{"CALC8271", kNotYet}, PassStep{"CALC8586", kNotYet},
+};
+
+// The 1120 and 1065 passes name their successor without ".EXE", the 1120S passes with it.
+constexpr std::array kPasses = {
+    PassProgram{"CVORN1", kCvorn1, "CVORN2"},     PassProgram{"CVORN2", kCvorn2, "CVORN3"},
+    PassProgram{"CVORN3", kCvorn3, "CVORN4"},     PassProgram{"CVORN4", kCvorn4, "CVORN"},
+    PassProgram{"SVORN1", kSvorn1, "SVORN2.EXE"}, PassProgram{"SVORN2", kSvorn2, "SVORN3.EXE"},
+    PassProgram{"SVORN4", kSvorn4, "SVORN.EXE"},  PassProgram{"PVORN1", kPvorn1, "PVORN2"},
+    PassProgram{"PVORN2", kPvorn2, "PVORN3"},
+};
+
+}  // namespace
+
+std::span<const PassProgram> pass_programs() {
+  return kPasses;
+}
+
+void run_pass(const PassProgram& pass) {
+  for (const PassStep& step : pass.steps) {
+    if (step.run) step.run();
+  }
+  start_program(pass.next);
+}
+
+void register_pass_programs(ProgramRegistry& registry) {
+  for (const PassProgram& pass : kPasses) {
+    registry.add(pass.name, [&pass] { run_pass(pass); });
+  }
+}
+
+}  // namespace ts

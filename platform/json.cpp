@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/cp437_upper.h"
+#include "platform/cp437.h"
 
 namespace ts::json {
 
@@ -35,19 +35,6 @@ std::size_t number_length(std::string_view text) {
     while (i < text.size() && is_digit(text[i])) ++i;
   }
   return i;
-}
-
-void put_utf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
 }
 
 class Parser {
@@ -160,26 +147,16 @@ class Parser {
 
   // One UTF-8 character; fails on a malformed sequence.
   char32_t utf8_char() {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text_[i]); };
-    unsigned char b0 = byte(pos_);
-    std::size_t len = b0 < 0x80           ? 1
-                      : (b0 >> 5) == 0x6  ? 2
-                      : (b0 >> 4) == 0xE  ? 3
-                      : (b0 >> 3) == 0x1E ? 4
-                                          : 0;
-    if (len == 0 || pos_ + len > text_.size()) fail("malformed UTF-8");
-    char32_t ch = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (std::size_t i = 1; i < len; ++i) {
-      if ((byte(pos_ + i) & 0xC0) != 0x80) fail("malformed UTF-8");
-      ch = (ch << 6) | (byte(pos_ + i) & 0x3F);
-    }
-    pos_ += len;
-    return ch;
+    std::optional<Utf8Char> ch = decode_utf8(text_.substr(pos_));
+    if (!ch) fail("malformed UTF-8");
+    pos_ += ch->length;
+    return ch->code_point;
   }
 
   void put_char(std::string& out, char32_t ch) {
-    std::optional<std::uint8_t> b = unicode_to_cp437(ch);
-    if (!b) {
+    // Only bytes 128-255 travel as characters; the others are ASCII or escapes.
+    std::optional<std::uint8_t> b = cp437_from_code_point(ch);
+    if (!b || (ch >= 0x80 && *b < 0x80)) {
       char buf[16];
       std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(ch));
       fail(std::string("character ") + buf + " is not in code page 437");
@@ -255,7 +232,7 @@ void write_string(std::string& out, const std::string& bytes) {
       std::snprintf(buf, sizeof buf, "\\u%04x", b);
       out += buf;
     } else {
-      put_utf8(out, cp437_to_unicode(b));
+      append_utf8(out, b < 0x80 ? char32_t{b} : cp437_glyph(b));
     }
   }
   out += '"';

@@ -28,6 +28,7 @@ TEST(JsonTest, StringsAreCodePage437Bytes) {
   EXPECT_EQ(text, "\"\xE2\x88\x9A\xC3\xA9\\u0001\\u007f\\\"\\\\ A\"\n");
   EXPECT_EQ(parse(text), v);
   EXPECT_EQ(parse("\"\\u00e9\\n\\t\"").text(), "\x82\n\t");
+  EXPECT_EQ(parse(write(Value::string("\xFF\xB0"))).text(), "\xFF\xB0");
 }
 
 TEST(JsonTest, RejectsWhatItCannotCarry) {
@@ -37,6 +38,7 @@ TEST(JsonTest, RejectsWhatItCannotCarry) {
       "{\"A\": 1, \"A\": 2}",  // a key twice
       "\"\xE2\x82\xAC\"",      // the euro sign is not in code page 437
       "\"\\u20ac\"",           // nor as an escape
+      "\"\xE2\x98\xBA\"",      // the glyph of byte 1: control bytes travel as escapes
       "\"\xC3\"",              // broken UTF-8
       "\"a\nb\"",              // raw control character
       "01",                    // leading zero

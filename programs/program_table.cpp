@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "programs/pass_programs.h"
+#include "programs/svorn.h"
 
 namespace ts {
 
@@ -15,7 +16,9 @@ struct ProgramEntry {
 
 // One row per program of the system: its name (upper case, without ".EXE") and its main routine.
 const std::vector<ProgramEntry>& program_table() {
-  static const std::vector<ProgramEntry> table = {};
+  static const std::vector<ProgramEntry> table = {
+      {"SVORN", SVORN_main},
+  };
   return table;
 }
 }  // namespace

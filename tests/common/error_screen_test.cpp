@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "msg_support.h"
 #include "platform/dos.h"
@@ -28,7 +31,11 @@ class ErrorScreenTest : public MsgTest {
     reset_runner();
     reset_dos();
     runner().set_registry(&registry_);
-    lpt1_ = std::filesystem::path(::testing::TempDir()) / "error_screen_lpt1.out";
+    // One sink per test and process: tests run side by side under ctest -j and in other builds.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    lpt1_ =
+        std::filesystem::path(::testing::TempDir()) /
+        ("error_screen_" + std::string(info->name()) + "_" + std::to_string(::getpid()) + ".out");
     std::filesystem::remove(lpt1_);
     ASSERT_TRUE(dos().set_lpt_option("1=" + lpt1_.string()));
   }

@@ -1,39 +1,11 @@
 #include "calc/return_cells.h"
 
 #include "common/state_block.h"
+#include "common/typed_vars.h"
+#include "platform/integers.h"
 #include "platform/number_text.h"
 
 namespace ts {
-
-namespace {
-
-// Calls f with the typed array of a type letter A to H; false for any other letter.
-template <class F>
-bool with_typed_array(char type, F&& f) {
-  StateBlock& s = state();
-  switch (type) {
-    case 'A':
-      return f(s.TVA), true;
-    case 'B':
-      return f(s.TVB), true;
-    case 'C':
-      return f(s.TVC), true;
-    case 'D':
-      return f(s.TVD), true;
-    case 'E':
-      return f(s.TVE), true;
-    case 'F':
-      return f(s.TVF), true;
-    case 'G':
-      return f(s.TVG), true;
-    case 'H':
-      return f(s.TVH), true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
 
 Amount& amt(int n) {
   return state().AMOUNTS(n);
@@ -44,13 +16,11 @@ void clear_amounts(int first, int last) {
 }
 
 std::string field(char type, int index) {
-  std::string text = "ERROR";
-  with_typed_array(type, [&](auto& values) { text = values(index).str(); });
-  return text;
+  return GETVAR(std::string_view(&type, 1), to_int16(index));
 }
 
 void set_field(char type, int index, std::string_view value) {
-  with_typed_array(type, [&](auto& values) { values(index) = value; });
+  SETVAR(std::string_view(&type, 1), to_int16(index), value);
 }
 
 bool field_empty(char type, int index) {

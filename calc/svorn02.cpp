@@ -1,0 +1,24 @@
+#include "calc/svorn02.h"
+
+#include <array>
+
+#include "calc/balance_sheet_columns.h"
+#include "common/state_block.h"
+
+namespace ts {
+
+namespace {
+
+constexpr std::array kFirstAssets = {124, 125, 126, 127, 128, 129, 130, 121, 135, 138};
+constexpr std::array kSecondAssets = {142, 143, 144, 145, 146, 147, 148, 139, 153, 156};
+
+}  // namespace
+
+void SVORN02() {
+  for (int n = 50; n <= 62; ++n) state().AMOUNTS(n) = Amount();
+  compute_balance_column({50, {122, 131, 133, 136}, kFirstAssets, 157, 165, 166});
+  compute_balance_column({56, {140, 149, 151, 154}, kSecondAssets, 167, 175, 176});
+  choose_asset_total(62, 54, 60);
+}
+
+}  // namespace ts

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "calc/balance_sheet_columns.h"
-#include "common/state_block.h"
+#include "calc/return_cells.h"
 
 namespace ts {
 
@@ -15,7 +15,7 @@ constexpr std::array kSecondAssets = {118, 119, 120, 121, 122, 123, 115, 128, 13
 }  // namespace
 
 void PVORN03() {
-  for (int n = 48; n <= 59; ++n) state().AMOUNTS(n) = Amount();
+  clear_amounts(48, 59);
   compute_balance_column({48, {99, 107, 109, 112}, kFirstAssets, 132, 138, 0});
   compute_balance_column({54, {116, 124, 126, 129}, kSecondAssets, 139, 145, 0});
   choose_asset_total(60, 52, 58);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "calc/balance_sheet_columns.h"
-#include "common/state_block.h"
+#include "calc/return_cells.h"
 
 namespace ts {
 
@@ -15,7 +15,7 @@ constexpr std::array kSecondAssets = {142, 143, 144, 145, 146, 147, 148, 139, 15
 }  // namespace
 
 void SVORN02() {
-  for (int n = 50; n <= 62; ++n) state().AMOUNTS(n) = Amount();
+  clear_amounts(50, 62);
   compute_balance_column({50, {122, 131, 133, 136}, kFirstAssets, 157, 165, 166});
   compute_balance_column({56, {140, 149, 151, 154}, kSecondAssets, 167, 175, 176});
   choose_asset_total(62, 54, 60);

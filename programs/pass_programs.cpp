@@ -6,6 +6,12 @@
 #include "calc/cvorn05.h"
 #include "calc/cvorn06.h"
 #include "calc/cvorn14.h"
+#include "calc/pvorn01.h"
+#include "calc/pvorn02.h"
+#include "calc/pvorn03.h"
+#include "calc/svorn01.h"
+#include "calc/svorn02.h"
+#include "calc/svorn09.h"
 
 namespace ts {
 
@@ -48,9 +54,9 @@ constexpr std::array kCvorn4 = {
 
 // Form 1120S, first pass.
 constexpr std::array kSvorn1 = {
-    PassStep{"SVORN01", kNotYet},
-    PassStep{"SVORN09", kNotYet},
-    PassStep{"SVORN02", kNotYet},
+    PassStep{"SVORN01", SVORN01},
+    PassStep{"SVORN09", SVORN09},
+    PassStep{"SVORN02", SVORN02},
 };
 
 // Form 1120S, second pass: credits. PVORN2 runs the same procedures for Form 1065 with
@@ -70,10 +76,10 @@ constexpr std::array kSvorn4 = {
 
 // Form 1065, first pass.
 constexpr std::array kPvorn1 = {
-    PassStep{"PVORN01", kNotYet},
-    PassStep{"PVORN02", kNotYet},
+    PassStep{"PVORN01", PVORN01},
+    PassStep{"PVORN02", PVORN02},
     PassStep{"CALCQRXF", kNotYet},
-    PassStep{"PVORN03", kNotYet},
+    PassStep{"PVORN03", PVORN03},
 };
 
 // Form 1065, second pass: the 1120S second pass built again.

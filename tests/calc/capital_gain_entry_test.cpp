@@ -9,19 +9,18 @@
 namespace ts {
 namespace {
 
-// A list-53 record image: 150 bytes, next field "0".
-std::string entry(const char* acquired, const char* sold, const char* price, const char* basis,
-                  char code) {
-  std::string r(150, ' ');
-  r.replace(0, 1, "0");
-  r.replace(10, 1, "0");
-  r[20] = static_cast<char>(kCapitalGainList);
-  r.replace(21, 10, "100 SHARES");
-  r.replace(41, 6, std::string(acquired).substr(0, 6));
-  r.replace(47, 6, std::string(sold).substr(0, 6));
-  r.replace(53, 7, (std::string(price) + "       ").substr(0, 7));
-  r.replace(60, 7, (std::string(basis) + "       ").substr(0, 7));
-  r[67] = code;
+OVFREC entry(const char* acquired, const char* sold, const char* price, const char* basis,
+             char code) {
+  OVFREC r;
+  r.set_next(0);
+  r.set_previous(0);
+  r.set_list(kCapitalGainList);
+  r.set_field(21, 20, "100 SHARES");
+  r.set_field(41, 6, acquired);
+  r.set_field(47, 6, sold);
+  r.set_field(53, 7, price);
+  r.set_field(60, 7, basis);
+  r.set_field(67, 1, std::string(1, code));
   return r;
 }
 
@@ -59,9 +58,7 @@ TEST(CapitalGainEntry, TotalsCountAndSumEachSide) {
   EXPECT_EQ(totals.long_gain, val_amount("1500.5"));
   EXPECT_EQ(totals.short_count, Amount(1));
   EXPECT_EQ(totals.short_gain, Amount(300));
-  // A 68-byte read of the record holds everything the totals use.
-  EXPECT_EQ(capital_gain(entry("", "", "1000", "1500", 'S').substr(0, kCapitalGainEntryLength)),
-            Amount(-500));
+  EXPECT_EQ(capital_gain(entry("", "", "1000", "1500", 'S')), Amount(-500));
 }
 
 }  // namespace

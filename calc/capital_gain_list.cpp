@@ -16,14 +16,11 @@ CapitalGainTotals total_capital_gain_list() {
   if (!file_exists(name)) return totals;
   POPINP3();
   OverflowFile file(name);
-  // A pass shows no message of its own: a broken chain just ends the list.
-  file.walk(
-      kCapitalGainList, state().LISTTAB(kCapitalGainList).LEFIRST,
-      [&totals](std::int32_t, OVFREC& entry) {
-        totals.add(entry);
-        return true;
-      },
-      false);
+  file.walk(kCapitalGainList, state().LISTTAB(kCapitalGainList).LEFIRST,
+            [&totals](std::int32_t, OVFREC& entry) {
+              totals.add(entry);
+              return true;
+            });
   return totals;
 }
 

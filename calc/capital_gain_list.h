@@ -4,9 +4,8 @@
 // counted and its gain added on its side. Without the file every total is 0.
 //
 // A chain that loops or names a record past the end of the file ends the walk where it breaks,
-// without a message (the only box of these passes is the list table's); the entries after the
-// break count as absent. The overflow file is only read, and it is closed again before the walk
-// returns.
+// with the "List Reference Error" box; the entries after the break count as absent. The overflow
+// file is only read, and it is closed again before the walk returns.
 #pragma once
 
 #include "calc/capital_gain_entry.h"

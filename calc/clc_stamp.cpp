@@ -1,5 +1,7 @@
 #include "calc/clc_stamp.h"
 
+#include <algorithm>
+
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/integers.h"
@@ -11,16 +13,20 @@ namespace ts {
 namespace {
 constexpr int kInputPastEnd = 62;
 
-// Whether the file's last byte ends a line, as every stamp that SAVECLC wrote does.
-bool ends_with_line_end(std::string_view name) {
+constexpr char kEndOfText = '\x1A';
+
+// Whether the stamp's opening double quote has no closing one before the end of the text (a
+// Ctrl-Z ends it, as it ends the reads): the file was cut inside the stamp.
+bool quote_left_open(std::string_view name) {
   Dos& d = dos();
   const int number = d.free_file();
   d.open(name, FileMode::binary, number);
   const std::int64_t size = d.lof(number);
-  std::string last;
-  if (size > 0) last = d.get_bytes(number, size, 1);
+  std::string bytes;
+  if (size > 0) bytes = d.get_bytes(number, 1, static_cast<std::size_t>(size));
   d.close(number);
-  return last == "\n" || last == "\r";
+  bytes = bytes.substr(0, bytes.find(kEndOfText));
+  return std::ranges::count(bytes, '"') % 2 != 0;
 }
 }  // namespace
 
@@ -35,7 +41,7 @@ std::string clc_stamp_text(const StateBlock& s) {
 std::optional<ClcStamp> read_clc_stamp(std::string_view name) {
   if (!file_exists(name)) return std::nullopt;
   const ClcStamp unreadable{};
-  if (!ends_with_line_end(name)) return unreadable;
+  if (quote_left_open(name)) return unreadable;
   Dos& d = dos();
   const int number = d.free_file();
   d.open(name, FileMode::input, number);

@@ -23,7 +23,7 @@ struct ClcStamp {
 };
 
 // Reads a stamp file as the dispatcher does (an integer, then a text). A file that exists but
-// is empty or cut short (an item missing, or no line end after the stamp) reads as flag 0 with
+// is empty or cut short (an item missing, or the stamp's closing quote) reads as flag 0 with
 // an empty stamp. std::nullopt when the file does not exist; other failures raise their errors.
 std::optional<ClcStamp> read_clc_stamp(std::string_view name);
 

@@ -127,8 +127,13 @@ TEST_F(SvornStepsTest, StampReaderTakesTheRunTimesItems) {
       {"-1,\"X\"\n", true, -1, "X"},
       {"", true, 0, ""},
       {"\r\n", true, 0, ""},
-      {"1,\"AB", true, 0, ""},  // no line end: cut short
-      {"1\r\n", true, 0, ""},   // the stamp is missing
+      {"1,\"AB", true, 0, ""},  // cut inside the stamp
+      {"1,\"AB\r\n", true, 0, ""},
+      {"1\r\n", true, 0, ""},  // the stamp is missing
+      {"1,", true, 0, ""},
+      {"1,\"AB  \"", true, 1, "AB  "},  // whole, without a line end
+      {"1,\"AB  \"\r\n\x1A", true, 1, "AB  "},
+      {"1,AB  \r\n", true, 1, "AB"},
   };
   for (const Case& c : cases) {
     write_host("c/R.CLC", c.bytes);

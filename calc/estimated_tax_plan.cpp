@@ -1,5 +1,6 @@
 #include "calc/estimated_tax_plan.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "common/calcmsc1.h"
@@ -8,6 +9,11 @@
 namespace ts {
 
 namespace {
+
+// R(amount / n) with the division in floating point and the quotient rounded as it stands.
+Amount rounded_share(Amount amount, int n) {
+  return Amount::from_double(std::floor(amount.to_double() / static_cast<double>(n) + 0.5));
+}
 
 Amount estimate_by_method(const EstimatedTaxInput& in) {
   Amount e;
@@ -36,8 +42,7 @@ void set_installments(const EstimatedTaxInput& in, std::size_t first, EstimatedT
     p.balances = in.entered;
     return;
   }
-  const Amount share =
-      round_whole(Amount::from_double(p.estimate.to_double() / static_cast<double>(in.due)));
+  const Amount share = rounded_share(p.estimate, in.due);
   Amount given;
   for (std::size_t k = first; k < 3; ++k) {
     p.installments[k] = share;
@@ -78,8 +83,7 @@ void spread_credit(const EstimatedTaxInput& in, std::size_t first, EstimatedTaxP
   if (in.credit_code == 3) {
     p.credits[first] = total;
   } else if (in.credit_code == 4) {
-    Amount share =
-        round_whole(Amount::from_double(total.to_double() / static_cast<double>(in.due)));
+    Amount share = rounded_share(total, in.due);
     Amount given;
     for (std::size_t k = first; k < 4; ++k) {
       if (given + share > total) share = total - given;

@@ -73,10 +73,12 @@ TEST(CorporateTaxSchedule, EnteredSurchargesReplaceComputedOnes) {
   EXPECT_EQ(f.cells[11], A(40));
 }
 
-TEST(CorporateTaxSchedule, ProductIsTakenToFourDecimalsBeforeRounding) {
-  // 3.3333 * 0.15 = 0.499995, which is 0.5000 at four decimals and so rounds up to 1.
-  EXPECT_EQ(percent_of(Amount::from_raw(33333), 15), A(1));
-  EXPECT_EQ(percent_of(Amount::from_raw(33329), 15), Amount());  // 0.4999
+TEST(CorporateTaxSchedule, ProductIsRoundedFromItsExactValue) {
+  // 3.3333 * 0.15 = 0.499995: below one half, although it reads 0.5000 at four decimals.
+  EXPECT_EQ(percent_of(Amount::from_raw(33333), 15), Amount());
+  EXPECT_EQ(percent_of(Amount::from_raw(33334), 15), A(1));       // 0.50001
+  EXPECT_EQ(percent_of(Amount::from_raw(-33334), 15), A(-1));     // -0.50001
+  EXPECT_EQ(percent_of(Amount::from_raw(-33333), 15), Amount());  // -0.499995
   EXPECT_EQ(percent_of(A(1001), 50), A(501));
   EXPECT_EQ(percent_of(A(-3), 50), A(-1));  // -1.5 rounds up to -1
 }

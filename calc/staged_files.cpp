@@ -27,6 +27,7 @@ void StagedFiles::stage(std::string_view name, std::string_view bytes) {
   d.open(entry.temp, FileMode::output, number);
   try {
     d.print(number, bytes);
+    d.flush(number);
   } catch (...) {
     d.close(number);
     throw;

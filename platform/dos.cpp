@@ -142,6 +142,14 @@ void Dos::close(int number) {
   files_.remove(number);
 }
 
+void Dos::flush(int number) {
+  retryable([&] {
+    OpenFile& f = files_.at(number);
+    check_fault(f.name);
+    if (!f.is_device()) f.file.sync();
+  });
+}
+
 void Dos::close_all() {
   files_.clear();
   printers_.close_all();

@@ -95,6 +95,8 @@ class Dos {
   // A number in use is 55, and so is a file already open for writing on another number.
   void open(std::string_view name, FileMode mode, int number, std::size_t record_length = 0);
   void close(int number);  // a number that is not open is no error
+  // Forces the data written on file `number` onto the disk; no-op for devices.
+  void flush(int number);
   void close_all();
   bool is_open(int number) const { return files_.is_open(number); }
   const OpenFile& file(int number) const { return files_.at(number); }

@@ -145,4 +145,8 @@ void HostFile::append(std::string_view bytes) const {
   });
 }
 
+void HostFile::sync() const {
+  if (::fsync(fd_) != 0) raise_error(dos_error_from_errno(errno), "fsync");
+}
+
 }  // namespace ts

@@ -36,6 +36,8 @@ class HostFile {
   void write_at(std::int64_t offset, std::string_view bytes) const;
   // Appends at the end whatever the offset (sinks opened for appending).
   void append(std::string_view bytes) const;
+  // Forces what was written onto the disk (safe saves flush before they rename).
+  void sync() const;
 
  private:
   explicit HostFile(int fd) : fd_(fd) {}

@@ -68,6 +68,18 @@ TEST_F(PrintersTest, InjectedFileFaultsHitTheNamedFileOnly) {
   EXPECT_EQ(FILEDELETE("OTHER.RND"), 70);  // status-reporting services report it
 }
 
+TEST_F(PrintersTest, FlushForcesWritesAndReportsFaults) {
+  dos().open("SAVE.TMP", FileMode::output, 1);
+  dos().print(1, "data");
+  dos().faults().add("save.tmp", 1, 61);
+  EXPECT_EQ(error_of([] { dos().flush(1); }), 61);
+  dos().flush(1);
+  dos().close(1);
+  EXPECT_EQ(read_host("c/SAVE.TMP"), "data");
+  dos().open("LPT1", FileMode::output, 2);
+  dos().flush(2);  // devices have nothing to force
+}
+
 TEST(FaultRuleTest, Parsing) {
   const auto rule = parse_fault_rule("C:\\X.DAT:2:61");
   ASSERT_TRUE(rule);

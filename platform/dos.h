@@ -109,8 +109,9 @@ class Dos {
   void seek(int number, std::int64_t where);  // SEEK #n: record (random) or byte position
 
   // --- sequential text (text_io.cpp) ----------------------------------------------------------
-  // INPUT # of one item, as text: leading blanks and line ends skipped, ends at a comma or a
-  // line end (a quoted text may hold commas), terminator consumed; 62 past the end.
+  // INPUT # of one item, as text: leading blanks skipped, ends at a comma or a line end (a
+  // quoted text may hold commas), terminator consumed; a line of blanks is one empty item, and
+  // so is the rest of a line after its last comma; 62 past the end.
   std::string input_item(int number);
   // INPUT # of a numeric item: the item read like VAL (number_text.h), or exactly as an amount.
   double input_number(int number);

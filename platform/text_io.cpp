@@ -62,8 +62,10 @@ void Dos::write_seq(OpenFile& f, std::string_view bytes) {
 std::string Dos::input_item(int number) {
   return retryable([&] {
     OpenFile& f = readable(number);
+    // Only blanks are skipped: a line end ends the item, so a line of blanks and the place
+    // after a comma that closes a line are items of their own (empty ones).
     int c = f.peek_text();
-    while (c == ' ' || line_end(c)) {
+    while (c == ' ') {
       f.next_text();
       c = f.peek_text();
     }

@@ -19,11 +19,25 @@ TEST_F(TextIoTest, InputItemsSplitAtCommasAndLineEnds) {
   write_host("c/ITEMS.TXT",
              "  12 , \"a, b\"  junk ,plain text  \r\n\r\n  -3.5\n\"open\r\nlast,\"\"\r\n");
   dos().open("items.txt", FileMode::input, 1);
-  for (const char* want : {"12", "a, b", "plain text", "-3.5", "open", "last", ""}) {
+  // the empty line between "plain text" and "-3.5" is an item of its own
+  for (const char* want : {"12", "a, b", "plain text", "", "-3.5", "open", "last", ""}) {
     ASSERT_FALSE(dos().eof(1)) << want;
     EXPECT_EQ(dos().input_item(1), want);
   }
   EXPECT_TRUE(dos().eof(1));  // the terminator of the last item was consumed
+  EXPECT_EQ(error_of([] { dos().input_item(1); }), 62);
+}
+
+TEST_F(TextIoTest, BlankItemsKeepTheirPlaceInLinesAndFields) {
+  // a list table line of a rejected entry between two good ones, then fields stored as lines
+  // of blanks: every line keeps its number of items
+  write_host("c/BLANKS.TXT", " 3,  10,  0\r\n , , \r\n 5,  20,  1\r\n" + std::string(40, ' ') +
+                                 "\r\nname\r\n\r\nx,\ry");
+  dos().open("BLANKS.TXT", FileMode::input, 1);
+  for (const char* want :
+       {"3", "10", "0", "", "", "", "5", "20", "1", "", "name", "", "x", "", "y"})
+    EXPECT_EQ(dos().input_item(1), want);
+  EXPECT_TRUE(dos().eof(1));
   EXPECT_EQ(error_of([] { dos().input_item(1); }), 62);
 }
 

@@ -40,7 +40,7 @@ void F2POPUP(std::span<std::string> entries, std::uint8_t attr) {
     if (count == 0) continue;
     if (k == Key::ch(keys::kEnter)) {
       std::string value = entries[static_cast<std::size_t>(current)];
-      FieldSpec spec;
+      EditFieldSpec spec;
       spec.row = kTop + current - first;
       spec.col = kLeft + 1;
       spec.width = kTextCols;

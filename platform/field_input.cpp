@@ -35,7 +35,7 @@ bool is_number(const std::string& s) {
   return digit;
 }
 
-void draw(const std::string& value, const FieldSpec& spec, std::uint8_t attr) {
+void draw(const std::string& value, const EditFieldSpec& spec, std::uint8_t attr) {
   std::string shown = value;
   const auto end = shown.find_last_not_of(' ');
   const std::size_t used = end == std::string::npos ? 0 : end + 1;
@@ -49,7 +49,7 @@ bool printable(Key k) {
 
 }  // namespace
 
-bool field_value_ok(const std::string& value, const FieldSpec& spec) {
+bool field_value_ok(const std::string& value, const EditFieldSpec& spec) {
   const std::string t = trimmed(value);
   if (upper(spec.type.empty() ? 'A' : spec.type[0]) == 'N' && !t.empty() && !is_number(t))
     return false;
@@ -69,7 +69,7 @@ bool field_value_ok(const std::string& value, const FieldSpec& spec) {
   return true;
 }
 
-FieldResult edit_field(std::string& value, const FieldSpec& spec) {
+FieldResult edit_field(std::string& value, const EditFieldSpec& spec) {
   const auto width = static_cast<std::size_t>(std::max(spec.width, 1));
   value.resize(width, ' ');
   const std::string original = value;

@@ -30,7 +30,7 @@
 
 namespace ts {
 
-struct FieldSpec {
+struct EditFieldSpec {
   int row = 1;
   int col = 1;
   int width = 1;
@@ -50,9 +50,9 @@ struct FieldResult {
   bool rejected = false;  // the value fails its type or limit
 };
 
-FieldResult edit_field(std::string& value, const FieldSpec& spec);
+FieldResult edit_field(std::string& value, const EditFieldSpec& spec);
 
 // The checks of the layout texts on a value, as edit_field applies them.
-bool field_value_ok(const std::string& value, const FieldSpec& spec);
+bool field_value_ok(const std::string& value, const EditFieldSpec& spec);
 
 }  // namespace ts

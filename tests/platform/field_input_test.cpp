@@ -1,6 +1,7 @@
 #include "platform/field_input.h"
 
 #include "console_fixture.h"
+#include "platform/dos.h"  // FIELD #'s FieldSpec may not clash with the edit field's spec
 #include "platform/screen.h"
 
 namespace ts {
@@ -13,13 +14,13 @@ struct Edited {
   FieldResult result;
 };
 
-Edited edit(std::string value, const FieldSpec& spec) {
+Edited edit(std::string value, const EditFieldSpec& spec) {
   FieldResult r = edit_field(value, spec);
   return {value, r};
 }
 
-FieldSpec spec_of(int width) {
-  FieldSpec spec;
+EditFieldSpec spec_of(int width) {
+  EditFieldSpec spec;
   spec.row = 5;
   spec.col = 10;
   spec.width = width;
@@ -59,7 +60,7 @@ TEST_F(FieldInputTest, EditingKeysAndTheKeyThatEnds) {
 
 TEST_F(FieldInputTest, DrawsWithFillAndAttributes) {
   script("{Enter}");
-  FieldSpec spec = spec_of(6);
+  EditFieldSpec spec = spec_of(6);
   edit("ab", spec);
   EXPECT_EQ(screen().row_text(5).substr(9, 7), "ab____ ");
   EXPECT_EQ(screen().cell(5, 10).attr, 0x1F);
@@ -67,19 +68,19 @@ TEST_F(FieldInputTest, DrawsWithFillAndAttributes) {
 }
 
 TEST_F(FieldInputTest, CaseOptionsAndChecks) {
-  FieldSpec upper = spec_of(4);
+  EditFieldSpec upper = spec_of(4);
   upper.letter_case = "U";
   script("ab1{Enter}");
   EXPECT_EQ(edit("", upper).value, "AB1 ");
 
-  FieldSpec auto_exit = spec_of(2);
+  EditFieldSpec auto_exit = spec_of(2);
   auto_exit.auto_exit = true;
   script("xy");
   const Edited ran = edit("", auto_exit);
   EXPECT_EQ(ran.value, "xy");
   EXPECT_EQ(ran.result.key, 13);
 
-  FieldSpec clear = spec_of(4);
+  EditFieldSpec clear = spec_of(4);
   clear.clear_on_type = true;
   script("z{Enter}");
   EXPECT_EQ(edit("abcd", clear).value, "z   ");
@@ -95,12 +96,12 @@ TEST_F(FieldInputTest, CaseOptionsAndChecks) {
       {"A", "A-Z", "q", false}, {"A", "A-Z", "", true}, {"A", "", "any", true},
   };
   for (const Check& c : checks) {
-    FieldSpec s = spec_of(4);
+    EditFieldSpec s = spec_of(4);
     s.type = c.type;
     s.limit = c.limit;
     EXPECT_EQ(field_value_ok(c.value, s), c.ok) << c.type << " " << c.limit << " " << c.value;
   }
-  FieldSpec port = spec_of(1);
+  EditFieldSpec port = spec_of(1);
   port.limit = "3";
   script("7{Enter}");
   EXPECT_TRUE(edit("1", port).result.rejected);

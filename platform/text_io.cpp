@@ -24,6 +24,37 @@ void take_line_end(OpenFile& f) {
   }
 }
 
+// One INPUT # item. Blanks before it are skipped, and so are line ends before a number; before
+// a text a line end ends the item, so a line of blanks and the place after a comma that closes
+// a line are texts of their own (empty ones).
+std::string read_item(OpenFile& f, bool numeric) {
+  int c = f.peek_text();
+  while (c == ' ' || (numeric && line_end(c))) {
+    f.next_text();
+    c = f.peek_text();
+  }
+  if (c < 0) raise_error(62);
+  std::string item;
+  if (c == '"') {
+    f.next_text();
+    for (c = f.peek_text(); c >= 0 && c != '"' && !line_end(c); c = f.peek_text())
+      item += static_cast<char>(f.next_text());
+    if (c == '"') f.next_text();
+    // whatever stands between the closing quote and the terminator is dropped
+    for (c = f.peek_text(); c >= 0 && c != ',' && !line_end(c); c = f.peek_text()) f.next_text();
+  } else {
+    for (; c >= 0 && c != ',' && !line_end(c); c = f.peek_text())
+      item += static_cast<char>(f.next_text());
+    const auto last = item.find_last_not_of(' ');
+    item.resize(last == std::string::npos ? 0 : last + 1);
+  }
+  if (c == ',')
+    f.next_text();
+  else
+    take_line_end(f);
+  return item;
+}
+
 void advance_column(int& column, std::string_view text) {
   for (const char c : text) column = (c == '\r' || c == '\n') ? 1 : column + 1;
 }
@@ -60,44 +91,15 @@ void Dos::write_seq(OpenFile& f, std::string_view bytes) {
 }
 
 std::string Dos::input_item(int number) {
-  return retryable([&] {
-    OpenFile& f = readable(number);
-    // Only blanks are skipped: a line end ends the item, so a line of blanks and the place
-    // after a comma that closes a line are items of their own (empty ones).
-    int c = f.peek_text();
-    while (c == ' ') {
-      f.next_text();
-      c = f.peek_text();
-    }
-    if (c < 0) raise_error(62);
-    std::string item;
-    if (c == '"') {
-      f.next_text();
-      for (c = f.peek_text(); c >= 0 && c != '"' && !line_end(c); c = f.peek_text())
-        item += static_cast<char>(f.next_text());
-      if (c == '"') f.next_text();
-      // whatever stands between the closing quote and the terminator is dropped
-      for (c = f.peek_text(); c >= 0 && c != ',' && !line_end(c); c = f.peek_text()) f.next_text();
-    } else {
-      for (; c >= 0 && c != ',' && !line_end(c); c = f.peek_text())
-        item += static_cast<char>(f.next_text());
-      const auto last = item.find_last_not_of(' ');
-      item.resize(last == std::string::npos ? 0 : last + 1);
-    }
-    if (c == ',')
-      f.next_text();
-    else
-      take_line_end(f);
-    return item;
-  });
+  return retryable([&] { return read_item(readable(number), false); });
 }
 
 double Dos::input_number(int number) {
-  return VAL(input_item(number));
+  return VAL(retryable([&] { return read_item(readable(number), true); }));
 }
 
 Amount Dos::input_amount(int number) {
-  return val_amount(input_item(number));
+  return val_amount(retryable([&] { return read_item(readable(number), true); }));
 }
 
 std::string Dos::line_input(int number) {

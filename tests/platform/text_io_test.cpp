@@ -95,6 +95,21 @@ TEST_F(TextIoTest, NumbersRoundTripInThePrintAndWriteForms) {
   EXPECT_TRUE(dos().eof(1));
 }
 
+TEST_F(TextIoTest, NumbersSkipLineEndsWhereTextsStop) {
+  write_host("c/MIXED.TXT", "\r\n\r\n 5\r\n\r\n7\r\n\r\nx\r\n");
+  dos().open("MIXED.TXT", FileMode::input, 1);
+  EXPECT_EQ(dos().input_number(1), 5.0);  // blank lines before a number are passed over
+  EXPECT_EQ(dos().input_amount(1), Amount(7));
+  EXPECT_EQ(dos().input_item(1), "");  // a blank line is an empty text
+  EXPECT_EQ(dos().input_item(1), "x");
+  EXPECT_TRUE(dos().eof(1));
+  dos().close(1);
+  write_host("c/TAIL.TXT", "1\r\n\r\n");
+  dos().open("TAIL.TXT", FileMode::input, 1);
+  EXPECT_EQ(dos().input_number(1), 1.0);
+  EXPECT_EQ(error_of([] { dos().input_number(1); }), 62);  // only line ends are left
+}
+
 TEST_F(TextIoTest, ModesAndNumbersAreChecked) {
   write_host("c/IN.TXT", "x\r\n");
   dos().open("IN.TXT", FileMode::input, 1);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <vector>
 
 #include "platform/cp437.h"
 
@@ -57,7 +58,10 @@ class Parser {
     for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i) {
       if (text_[i] == '\n') ++line;
     }
-    throw Error("line " + std::to_string(line) + ": " + std::string(what));
+    std::string where;
+    for (const std::string& key : keys_) where += (where.empty() ? "" : ".") + key;
+    if (!where.empty()) where = " (in " + where + ")";
+    throw Error("line " + std::to_string(line) + ": " + std::string(what) + where);
   }
 
   void skip_space() {
@@ -115,7 +119,10 @@ class Parser {
       skip_space();
       expect(':');
       skip_space();
-      obj.set(key, value(depth + 1));
+      keys_.push_back(key);
+      Value item = value(depth + 1);
+      keys_.pop_back();
+      obj.set(key, std::move(item));
       skip_space();
       if (take('}')) return obj;
       expect(',');
@@ -218,6 +225,9 @@ class Parser {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  // Member names from the outermost object down to the value being read, so that an error
+  // names the member it is in.
+  std::vector<std::string> keys_;
 };
 
 void write_string(std::string& out, const std::string& bytes) {

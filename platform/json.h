@@ -75,7 +75,8 @@ class Value {
   std::vector<std::string> keys_;
 };
 
-// Parses one JSON text (UTF-8); Error with the line number when it is malformed.
+// Parses one JSON text (UTF-8); Error with the line number, and the names of the members that
+// hold the fault, when it is malformed.
 Value parse(std::string_view text);
 
 // Writes a value in the fixed layout, ending with a line end.

@@ -1,6 +1,7 @@
 #include "platform/json.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace ts::json {
 namespace {
@@ -58,6 +59,22 @@ TEST(JsonTest, ErrorsNameTheLine) {
     FAIL();
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+  }
+}
+
+TEST(JsonTest, ErrorsInsideAValueNameItsMembers) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\"A\": 1, \"PROGID\": \"\xE2\x98\xBA\"}", "(in PROGID)"},
+      {"{\"TVD\": {\"7\": \"\\u20ac\"}}", "(in TVD.7)"},
+      {"{\"B\": {\"C\": [1, x]}}", "(in B.C)"},
+  };
+  for (const auto& [text, where] : cases) {
+    try {
+      parse(text);
+      ADD_FAILURE() << text;
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find(where), std::string::npos) << e.what();
+    }
   }
 }
 

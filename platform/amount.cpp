@@ -52,11 +52,19 @@ void Amount::overflow() {
 }
 
 Amount Amount::from_double(double value) {
-  double scaled = std::nearbyint(value * static_cast<double>(kScale));
-  // 2^63 is exactly representable; everything at or beyond it does not fit.
-  constexpr double kLimit = 9223372036854775808.0;
-  if (!(scaled < kLimit && scaled >= -kLimit)) raise_error(kOverflow, "amount out of range");
-  return from_raw(static_cast<std::int64_t>(scaled));
+  if (!std::isfinite(value)) raise_error(kOverflow, "amount out of range");
+  // value = mantissa x 2^exponent exactly; scaling it in 128 bits rounds only once, so a value
+  // just above or below a half goes to its nearest ten-thousandth (value x 10^4 in floating point
+  // would round it onto the half first).
+  int exponent = 0;
+  const double fraction = std::frexp(value, &exponent);
+  const auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  // From 2^52 up the value is far beyond the range; below 2^-100 it is far below a half.
+  if (exponent >= 0) raise_error(kOverflow, "amount out of range");
+  if (exponent < -100) return {};
+  const Wide scaled = static_cast<Wide>(mantissa) * kScale;
+  return from_raw(narrow(divide_half_even(scaled, Wide{1} << -exponent)));
 }
 
 Amount Amount::operator-() const {

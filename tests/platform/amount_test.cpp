@@ -36,6 +36,8 @@ TEST(AmountTest, OverflowIsError6) {
   EXPECT_RT_ERROR(Amount(922337203685478LL), 6);
   EXPECT_RT_ERROR(Amount(std::numeric_limits<std::uint64_t>::max()), 6);
   EXPECT_RT_ERROR(Amount::from_double(1e15), 6);
+  EXPECT_RT_ERROR(Amount::from_double(-1e300), 6);
+  EXPECT_RT_ERROR(Amount::from_double(std::numeric_limits<double>::infinity()), 6);
   EXPECT_RT_ERROR(Amount::from_double(std::numeric_limits<double>::quiet_NaN()), 6);
   EXPECT_RT_ERROR(Amount(1) / Amount(0), 11);
   EXPECT_EQ(Amount(922337203685477LL).raw(), 9223372036854770000LL);
@@ -70,8 +72,22 @@ TEST(AmountTest, FromDoubleHalvesToEven) {
     std::int64_t raw;
   };
   // 1/32 and 3/32 are exact binary ties at the fifth decimal (312.5 and 937.5 ten-thousandths).
-  const Case cases[] = {{1.5, 15000},       {0.03125, 312},       {0.09375, 938}, {-0.03125, -312},
-                        {12.34567, 123457}, {-12.34564, -123456}, {27.5, 275000}, {0.0, 0}};
+  const Case cases[] = {{1.5, 15000},
+                        {0.03125, 312},
+                        {0.09375, 938},
+                        {-0.03125, -312},
+                        {12.34567, 123457},
+                        {-12.34564, -123456},
+                        {27.5, 275000},
+                        {0.0, 0},
+                        // Not ties: the double of 0.12345 lies just above the half, that of
+                        // 2.00005 just below it, that of 0.00005 above it.
+                        {0.12345, 1235},
+                        {-0.12345, -1235},
+                        {2.00005, 20000},
+                        {5e-05, 1},
+                        {1e-300, 0},
+                        {-922337203685477.5, -9223372036854775000}};
   for (const Case& c : cases) EXPECT_EQ(Amount::from_double(c.value).raw(), c.raw) << c.value;
 }
 

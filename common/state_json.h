@@ -1,6 +1,7 @@
 // The shared state block in the state file.
 //
-// One JSON object keyed by member name, in the block's order, holding only members that differ
+// One JSON object keyed by member name, in the block's order (the state file keeps the order of
+// the file it read, platform/state_file.h), holding only members that differ
 // from a fresh block:
 // - integers are numbers; texts are strings (fixed-width texts without their trailing blanks,
 //   which the width restores); amounts are strings of decimal text ("1234.5", "-12"; numbers are

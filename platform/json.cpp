@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <list>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -375,6 +378,11 @@ void Value::set(std::string_view key, Value v) {
   items_.push_back(std::move(v));
 }
 
+void Value::append(std::string_view key, Value v) {
+  keys_.emplace_back(key);
+  items_.push_back(std::move(v));
+}
+
 bool Value::erase(std::string_view key) {
   for (std::size_t i = 0; i < keys_.size(); ++i) {
     if (keys_[i] == key) {
@@ -388,6 +396,38 @@ bool Value::erase(std::string_view key) {
 
 Value parse(std::string_view text) {
   return Parser(text).document();
+}
+
+Value in_order_of(Value value, const Value& model) {
+  if (!value.is_object() || !model.is_object()) return value;
+  std::unordered_map<std::string_view, std::size_t> in_model;
+  for (std::size_t i = 0; i < model.size(); ++i) in_model.emplace(model.key(i), i);
+  std::unordered_map<std::string_view, std::size_t> in_value;
+  for (std::size_t j = 0; j < value.size(); ++j) in_value.emplace(value.key(j), j);
+  // The model's members first, in its order; then each other member right after the one that
+  // comes before it in `value` (at the front when none does).
+  std::list<std::size_t> order;
+  std::vector<std::list<std::size_t>::iterator> placed(value.size(), order.end());
+  std::vector<bool> is_placed(value.size(), false);
+  for (std::size_t i = 0; i < model.size(); ++i) {
+    auto it = in_value.find(model.key(i));
+    if (it == in_value.end()) continue;
+    placed[it->second] = order.insert(order.end(), it->second);
+    is_placed[it->second] = true;
+  }
+  for (std::size_t j = 0; j < value.size(); ++j) {
+    if (is_placed[j]) continue;
+    placed[j] = order.insert(j == 0 ? order.begin() : std::next(placed[j - 1]), j);
+    is_placed[j] = true;
+  }
+  Value out = Value::object();
+  for (std::size_t j : order) {
+    auto m = in_model.find(value.key(j));
+    out.append(value.key(j), m == in_model.end()
+                                 ? std::move(value.at(j))
+                                 : in_order_of(std::move(value.at(j)), model.at(m->second)));
+  }
+  return out;
 }
 
 std::string write(const Value& value) {

@@ -63,6 +63,8 @@ class Value {
   Value* find(std::string_view key);
   // Replaces the member's value, or appends the member.
   void set(std::string_view key, Value v);
+  // Appends a member whose key the object does not hold yet.
+  void append(std::string_view key, Value v);
   bool erase(std::string_view key);
 
   friend bool operator==(const Value&, const Value&) = default;
@@ -78,6 +80,11 @@ class Value {
 // Parses one JSON text (UTF-8); Error with the line number, and the names of the members that
 // hold the fault, when it is malformed.
 Value parse(std::string_view text);
+
+// `value` with the members of each object in the order that `model` gives them at the same
+// place (members `model` lacks follow in their own order), so that a text read and written back
+// keeps its order.
+Value in_order_of(Value value, const Value& model);
 
 // Writes a value in the fixed layout, ending with a line end.
 std::string write(const Value& value);

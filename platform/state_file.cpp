@@ -27,13 +27,13 @@ void write_all(int fd, std::string_view data, const std::filesystem::path& path)
 }
 }  // namespace
 
-void load_state_file(const std::filesystem::path& path, StateStore& store,
-                     std::span<const StateSection> sections) {
+json::Value load_state_file(const std::filesystem::path& path, StateStore& store,
+                            std::span<const StateSection> sections) {
   store.clear();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     if (ec) throw StateError(describe(path, ec.message()));
-    return;
+    return {};
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw StateError(describe(path, "cannot be read"));
@@ -48,6 +48,7 @@ void load_state_file(const std::filesystem::path& path, StateStore& store,
     throw StateError(describe(path, e.what()));
   }
   if (!root.is_object()) throw StateError(describe(path, "not a JSON object"));
+  json::Value as_read = root;
 
   std::vector<std::pair<const StateSection*, json::Value>> claimed;
   for (const StateSection& section : sections) {
@@ -62,16 +63,17 @@ void load_state_file(const std::filesystem::path& path, StateStore& store,
   } catch (const StateError& e) {
     throw StateError(describe(path, e.what()));
   }
+  return as_read;
 }
 
 void save_state_file(const std::filesystem::path& path, const StateStore& store,
-                     std::span<const StateSection> sections) {
+                     std::span<const StateSection> sections, const json::Value& order) {
   json::Value root = store.save();
   for (const StateSection& section : sections) {
     json::Value v = section.save();
     if (!v.is_null()) root.set(section.key, std::move(v));
   }
-  std::string text = json::write(root);
+  std::string text = json::write(json::in_order_of(std::move(root), order));
 
   std::filesystem::path temp = path;
   temp += ".tmp";

@@ -42,12 +42,15 @@ struct StateSection {
 
 // Reads the state file into the store and the sections; a missing file gives a fresh block.
 // StateError when the file cannot be read or used (nothing is changed then but the store).
-void load_state_file(const std::filesystem::path& path, StateStore& store,
-                     std::span<const StateSection> sections);
+// Returns the file's object as read (null for a missing file), whose order a save can keep.
+json::Value load_state_file(const std::filesystem::path& path, StateStore& store,
+                            std::span<const StateSection> sections);
 
 // Writes the state file in one step (a new file replaces the old), with mode 0600: it holds a
-// client's return. StateError when it cannot be written.
+// client's return. Members and entries that `order` (a loaded file) holds come in its order, so
+// that a file read and written back unchanged keeps its bytes. StateError when it cannot be
+// written.
 void save_state_file(const std::filesystem::path& path, const StateStore& store,
-                     std::span<const StateSection> sections);
+                     std::span<const StateSection> sections, const json::Value& order = {});
 
 }  // namespace ts

@@ -34,8 +34,9 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
 
   StateBlockStore store;
   std::vector<StateSection> sections = platform_state_sections();
+  json::Value as_read;
   try {
-    load_state_file(line.state_file, store, sections);
+    as_read = load_state_file(line.state_file, store, sections);
   } catch (const StateError& e) {
     session.reset();
     err << "taxsuite: " << e.what() << "\n";
@@ -49,7 +50,7 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
   int status = exit_status(outcome);
   std::string save_problem;
   try {
-    save_state_file(line.state_file, store, sections);
+    save_state_file(line.state_file, store, sections, as_read);
   } catch (const StateError& e) {
     save_problem = e.what();
     status = kBadUse;

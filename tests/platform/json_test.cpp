@@ -78,6 +78,19 @@ TEST(JsonTest, ErrorsInsideAValueNameItsMembers) {
   }
 }
 
+TEST(JsonTest, WritingInTheOrderOfAModel) {
+  // Members of the model keep its order, at every depth; a new member follows the one it
+  // follows in the value, so entries added to an ordered array stay in order.
+  const Value model = parse(R"({"B": 1, "A": {"10": 2, "5": 3}, "C": {"1": 1, "9": 9}})");
+  const Value value =
+      parse(R"({"A": {"5": 3, "7": 4, "10": 2}, "B": 1, "C": {"1": 1, "3": 3, "9": 9}, "D": 0})");
+  EXPECT_EQ(
+      write(in_order_of(value, model)),
+      write(parse(
+          R"({"B": 1, "A": {"10": 2, "5": 3, "7": 4}, "C": {"1": 1, "3": 3, "9": 9}, "D": 0})")));
+  EXPECT_EQ(write(in_order_of(value, Value())), write(value));
+}
+
 TEST(JsonTest, NumbersKeepTheirText) {
   Value v = parse("[12, -0.5, 1e2, 99999999999999999999]");
   EXPECT_EQ(v.at(0).as_int(), 12);

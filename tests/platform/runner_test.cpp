@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/rt_error.h"
+#include "platform/runner_fixture.h"
 
 namespace ts {
 namespace {
@@ -14,22 +15,12 @@ namespace {
 // Test programs share this in place of the state block.
 int shared_word = 0;
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public testing::RunnerFixture {
  protected:
   void SetUp() override {
-    reset_runner();
+    RunnerFixture::SetUp();
     shared_word = 0;
-    runner().set_registry(&registry_);
   }
-  void TearDown() override { reset_runner(); }
-
-  RunOutcome run(std::string_view first) {
-    trace_.clear();
-    return runner().run(first, [&](std::string_view name) { trace_.emplace_back(name); });
-  }
-
-  ProgramRegistry registry_;
-  std::vector<std::string> trace_;
 };
 
 TEST_F(RunnerTest, ProgramKeys) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/state_block.h"
+#include "platform/runner_fixture.h"
 
 namespace ts {
 namespace {
@@ -50,23 +51,13 @@ TEST(PassPrograms, ProceduresInOrderAndSuccessorNames) {
   }
 }
 
-class PassChains : public ::testing::Test {
+class PassChains : public testing::RunnerFixture {
  protected:
   void SetUp() override {
-    reset_runner();
+    RunnerFixture::SetUp();
     reset_state();
     register_pass_programs(registry_);
-    runner().set_registry(&registry_);
   }
-  void TearDown() override { reset_runner(); }
-
-  RunOutcome run(std::string_view first) {
-    trace_.clear();
-    return runner().run(first, [&](std::string_view name) { trace_.emplace_back(name); });
-  }
-
-  ProgramRegistry registry_;
-  std::vector<std::string> trace_;
 };
 
 TEST_F(PassChains, Form1120ChainEndsAtTheFinalProgram) {

@@ -162,10 +162,13 @@ std::optional<Amount> parse_amount(std::string_view t) {
     ten_thousandths =
         ten_thousandths * 10 + (i < frac.size() ? static_cast<unsigned>(frac[i] - '0') : 0);
   }
+  // The most negative amount has one unit more than the most positive one: the writer gives it.
   constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-  if (units > (kMax - ten_thousandths) / 10000) return std::nullopt;
-  auto raw = static_cast<std::int64_t>(units * 10000 + ten_thousandths);
-  return Amount::from_raw(neg ? -raw : raw);
+  const std::uint64_t limit = neg ? kMax + 1 : kMax;
+  if (units > limit / 10000 || units * 10000 > limit - ten_thousandths) return std::nullopt;
+  const std::uint64_t mag = units * 10000 + ten_thousandths;
+  return Amount::from_raw(neg ? static_cast<std::int64_t>(0 - mag)
+                              : static_cast<std::int64_t>(mag));
 }
 
 std::string rtrim_blanks(const std::string& s) {
@@ -178,14 +181,19 @@ std::string rtrim_blanks(const std::string& s) {
 // Writing: nullopt for a value equal to its default. Reading: StateError naming the path.
 // Declared first, since records and arrays hold one another.
 
+// What is left of the element bytes that one state file may give the arrays it re-sizes.
+struct Budget {
+  std::size_t bytes = kMaxStateArrayBytes;
+};
+
 template <Record R>
 std::optional<Value> encode(const R& v, const R& d);
 template <class T, std::size_t Rank>
 std::optional<Value> encode(const BoundedArray<T, Rank>& v, const BoundedArray<T, Rank>& d);
 template <Record R>
-void decode(const Value& v, R& out, const std::string& path);
+void decode(const Value& v, R& out, const std::string& path, Budget& budget);
 template <class T, std::size_t Rank>
-void decode(const Value& v, BoundedArray<T, Rank>& out, const std::string& path);
+void decode(const Value& v, BoundedArray<T, Rank>& out, const std::string& path, Budget& budget);
 
 template <std::integral I>
 std::optional<Value> encode(I v, I d) {
@@ -213,7 +221,7 @@ template <Record R>
 std::optional<Value> encode(const R& v, const R& d) {
   Value obj = Value::object();
   visit_fields(v, d, [&](const char* name, const auto& field, const auto& dflt) {
-    if (auto e = encode(field, dflt)) obj.set(name, std::move(*e));
+    if (auto e = encode(field, dflt)) obj.append(name, std::move(*e));
   });
   if (obj.size() == 0) return std::nullopt;
   return obj;
@@ -279,7 +287,7 @@ std::optional<Value> encode(const BoundedArray<T, Rank>& v, const BoundedArray<T
         if (!key.empty()) key += ',';
         key += std::to_string(i);
       }
-      obj.set(key, std::move(*e));
+      obj.append(key, std::move(*e));
     }
   }
   if (obj.size() == 0) return std::nullopt;
@@ -290,7 +298,7 @@ std::optional<Value> encode(const BoundedArray<T, Rank>& v, const BoundedArray<T
 // Reading.
 
 template <std::integral I>
-void decode(const Value& v, I& out, const std::string& path) {
+void decode(const Value& v, I& out, const std::string& path, Budget&) {
   std::optional<std::int64_t> n = v.as_int();
   if (!n || *n < std::numeric_limits<I>::min() || *n > std::numeric_limits<I>::max()) {
     bad(path, "expected an integer from " + std::to_string(std::numeric_limits<I>::min()) + " to " +
@@ -299,18 +307,18 @@ void decode(const Value& v, I& out, const std::string& path) {
   out = static_cast<I>(*n);
 }
 
-void decode(const Value& v, std::string& out, const std::string& path) {
+void decode(const Value& v, std::string& out, const std::string& path, Budget&) {
   if (!v.is_string()) bad(path, "expected a text");
   out = v.text();
 }
 
 template <std::size_t N>
-void decode(const Value& v, FixedText<N>& out, const std::string& path) {
+void decode(const Value& v, FixedText<N>& out, const std::string& path, Budget&) {
   if (!v.is_string()) bad(path, "expected a text");
   out = v.text();
 }
 
-void decode(const Value& v, Amount& out, const std::string& path) {
+void decode(const Value& v, Amount& out, const std::string& path, Budget&) {
   std::optional<Amount> a;
   if (v.is_string() || v.is_number()) a = parse_amount(v.text());
   if (!a) bad(path, "expected an amount (decimal text with up to four decimals)");
@@ -319,22 +327,23 @@ void decode(const Value& v, Amount& out, const std::string& path) {
 
 // Decodes `v` into the field or member named `key`; false when the record has none.
 template <Record R>
-bool decode_field(R& record, const std::string& key, const Value& v, const std::string& path) {
+bool decode_field(R& record, const std::string& key, const Value& v, const std::string& path,
+                  Budget& budget) {
   bool found = false;
   visit_fields(record, record, [&](const char* name, auto& field, const auto&) {
     if (found || key != name) return;
     found = true;
-    decode(v, field, path);
+    decode(v, field, path, budget);
   });
   return found;
 }
 
 template <Record R>
-void decode(const Value& v, R& out, const std::string& path) {
+void decode(const Value& v, R& out, const std::string& path, Budget& budget) {
   if (!v.is_object()) bad(path, "expected a record (an object keyed by field name)");
   for (std::size_t i = 0; i < v.size(); ++i) {
     const std::string& key = v.key(i);
-    if (!decode_field(out, key, v.at(i), path + "." + key)) {
+    if (!decode_field(out, key, v.at(i), path + "." + key, budget)) {
       bad(path, "no field \"" + key + "\"");
     }
   }
@@ -342,12 +351,14 @@ void decode(const Value& v, R& out, const std::string& path) {
 
 std::int64_t bound_value(const Value& v, const std::string& path) {
   std::int32_t n = 0;
-  decode(v, n, path);
+  Budget unused;  // a bound is a plain integer
+  decode(v, n, path, unused);
   return n;
 }
 
 template <class T, std::size_t Rank>
-void apply_bounds(const Value& b, BoundedArray<T, Rank>& out, const std::string& path) {
+void apply_bounds(const Value& b, BoundedArray<T, Rank>& out, const std::string& path,
+                  Budget& budget) {
   if (b.is_null()) {
     out.erase();
     return;
@@ -372,6 +383,20 @@ void apply_bounds(const Value& b, BoundedArray<T, Rank>& out, const std::string&
     unchanged = out.lbound(dim) == dims[d].lower && out.ubound(dim) == dims[d].upper;
   }
   if (unchanged) return;
+  std::uint64_t count = 1;
+  for (const Bounds& d : dims) {
+    if (d.upper < d.lower) bad(where, "upper bound below lower bound");
+    count *= static_cast<std::uint64_t>(d.upper - d.lower + 1);  // each at most 2^32
+    if (count > kMaxStateArrayElements) {
+      bad(where, "more than " + std::to_string(kMaxStateArrayElements) + " elements");
+    }
+  }
+  const std::uint64_t bytes = count * sizeof(T);
+  if (bytes > budget.bytes) {
+    bad(where, "the arrays of the state file would take more than " +
+                   std::to_string(kMaxStateArrayBytes >> 20) + " MiB");
+  }
+  budget.bytes -= static_cast<std::size_t>(bytes);
   try {
     std::apply([&](auto... bounds) { out.redim(bounds...); }, dims);
   } catch (const RuntimeError& e) {
@@ -380,9 +405,9 @@ void apply_bounds(const Value& b, BoundedArray<T, Rank>& out, const std::string&
 }
 
 template <class T, std::size_t Rank>
-void decode(const Value& v, BoundedArray<T, Rank>& out, const std::string& path) {
+void decode(const Value& v, BoundedArray<T, Rank>& out, const std::string& path, Budget& budget) {
   if (!v.is_object()) bad(path, "expected an array (an object keyed by index)");
-  if (const Value* b = v.find("bounds")) apply_bounds(*b, out, path);
+  if (const Value* b = v.find("bounds")) apply_bounds(*b, out, path, budget);
   for (std::size_t i = 0; i < v.size(); ++i) {
     const std::string& key = v.key(i);
     if (key == "bounds") continue;
@@ -407,7 +432,7 @@ void decode(const Value& v, BoundedArray<T, Rank>& out, const std::string& path)
       }
     }
     T& element = std::apply([&](auto... subscripts) -> T& { return out(subscripts...); }, at);
-    decode(v.at(i), element, where);
+    decode(v.at(i), element, where, budget);
   }
 }
 
@@ -417,10 +442,12 @@ json::Value state_to_json(const StateBlock& block) {
   const StateBlock fresh;
   Value obj = Value::object();
   visit_fields(block, fresh, [&](const char* name, const auto& member, const auto& dflt) {
-    if (auto e = encode(member, dflt)) obj.set(name, std::move(*e));
+    if (auto e = encode(member, dflt)) obj.append(name, std::move(*e));
   });
+  // Names and indexes are distinct, and no unknown member has a known name: every member is
+  // appended without a search, so that a large block is written in linear time.
   for (std::size_t i = 0; i < block.unknown_members.size(); ++i) {
-    obj.set(block.unknown_members.key(i), block.unknown_members.at(i));
+    obj.append(block.unknown_members.key(i), block.unknown_members.at(i));
   }
   return obj;
 }
@@ -428,11 +455,13 @@ json::Value state_to_json(const StateBlock& block) {
 void state_from_json(const json::Value& object, StateBlock& block) {
   block = StateBlock();
   if (!object.is_object()) bad("state", "expected an object keyed by member name");
+  Budget budget;
   try {
     for (std::size_t i = 0; i < object.size(); ++i) {
       const std::string& key = object.key(i);
-      if (!decode_field(block, key, object.at(i), key)) {
-        block.unknown_members.set(key, object.at(i));
+      if (!decode_field(block, key, object.at(i), key, budget)) {
+        // The object's keys are distinct, so each is appended without a search.
+        block.unknown_members.append(key, object.at(i));
       }
     }
   } catch (...) {

@@ -14,7 +14,10 @@
 //   blank.
 // Members the block does not know are carried through unchanged after the known ones. A member
 // of the wrong type, an index outside the bounds or an unknown record field is a StateError that
-// names the member.
+// names the member. So is "bounds" that gives an array more than kMaxStateArrayElements
+// elements, or that would take the arrays one file re-sizes past kMaxStateArrayBytes together:
+// every real return fits in them many times over (no array of one holds more than a few
+// thousand elements), and a file made elsewhere cannot make a run take gigabytes.
 #pragma once
 
 #include "common/state_block.h"
@@ -22,6 +25,9 @@
 #include "platform/state_file.h"
 
 namespace ts {
+
+inline constexpr std::size_t kMaxStateArrayElements = 65'536;
+inline constexpr std::size_t kMaxStateArrayBytes = std::size_t{64} << 20;
 
 json::Value state_to_json(const StateBlock& block);
 // Loads into a fresh block; `block` is left fresh when the object is unusable.

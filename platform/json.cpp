@@ -5,6 +5,7 @@
 #include <list>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -94,6 +95,7 @@ class Parser {
 
   Value value(int depth) {
     if (depth > kMaxDepth) fail("values nested too deeply");
+    if (++values_ > kMaxValues) fail("more than " + std::to_string(kMaxValues) + " values");
     if (pos_ >= text_.size()) fail("unexpected end of text");
     char c = text_[pos_];
     if (c == '{') return object(depth);
@@ -114,18 +116,20 @@ class Parser {
     Value obj = Value::object();
     skip_space();
     if (take('}')) return obj;
+    // Checked through a set, so that an object of many members is read in linear time.
+    std::unordered_set<std::string> names;
     for (;;) {
       skip_space();
       if (pos_ >= text_.size() || text_[pos_] != '"') fail("expected a member name");
       std::string key = string();
-      if (obj.find(key)) fail("member \"" + key + "\" appears twice");
+      if (!names.insert(key).second) fail("member \"" + key + "\" appears twice");
       skip_space();
       expect(':');
       skip_space();
       keys_.push_back(key);
       Value item = value(depth + 1);
       keys_.pop_back();
-      obj.set(key, std::move(item));
+      obj.append(key, std::move(item));
       skip_space();
       if (take('}')) return obj;
       expect(',');
@@ -228,6 +232,7 @@ class Parser {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t values_ = 0;
   // Member names from the outermost object down to the value being read, so that an error
   // names the member it is in.
   std::vector<std::string> keys_;

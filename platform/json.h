@@ -77,8 +77,12 @@ class Value {
   std::vector<std::string> keys_;
 };
 
+// Most values one text may hold (a state file holds some tens of thousands), so that a small
+// text of many tiny values cannot take gigabytes.
+inline constexpr std::size_t kMaxValues = 1'000'000;
+
 // Parses one JSON text (UTF-8); Error with the line number, and the names of the members that
-// hold the fault, when it is malformed.
+// hold the fault, when it is malformed or holds more than kMaxValues values.
 Value parse(std::string_view text);
 
 // `value` with the members of each object in the order that `model` gives them at the same

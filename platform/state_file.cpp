@@ -3,10 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 namespace ts {
 
@@ -37,13 +38,22 @@ json::Value load_state_file(const std::filesystem::path& path, StateStore& store
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw StateError(describe(path, "cannot be read"));
-  std::ostringstream text;
-  text << in.rdbuf();
+  // Read through a bounded buffer, so that a file that is not a regular file (a device or a
+  // pipe, which has no size to check first) is refused at the limit too.
+  std::string text;
+  std::array<char, 65536> chunk;
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxStateFileBytes) {
+      throw StateError(
+          describe(path, "larger than " + std::to_string(kMaxStateFileBytes >> 20) + " MiB"));
+    }
+  }
   if (in.bad()) throw StateError(describe(path, "cannot be read"));
 
   json::Value root;
   try {
-    root = json::parse(text.str());
+    root = json::parse(text);
   } catch (const json::Error& e) {
     throw StateError(describe(path, e.what()));
   }

@@ -6,6 +6,7 @@
 // claims are the store's to keep (it carries unknown keys through unchanged).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -40,8 +41,13 @@ struct StateSection {
   std::function<void(const json::Value&)> load;
 };
 
+// Largest state file read (a full return takes about a megabyte), so that a file made elsewhere
+// cannot make a run take gigabytes.
+inline constexpr std::uintmax_t kMaxStateFileBytes = std::uintmax_t{16} << 20;
+
 // Reads the state file into the store and the sections; a missing file gives a fresh block.
-// StateError when the file cannot be read or used (nothing is changed then but the store).
+// StateError when the file cannot be read or used, or is larger than kMaxStateFileBytes (nothing
+// is changed then but the store).
 // Returns the file's object as read (null for a missing file), whose order a save can keep.
 json::Value load_state_file(const std::filesystem::path& path, StateStore& store,
                             std::span<const StateSection> sections);

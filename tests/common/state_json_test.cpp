@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace ts {
@@ -140,6 +142,15 @@ TEST(StateJsonTest, ErrorsNameTheMemberAndLeaveAFreshBlock) {
       {"{\"FILETAB\": {\"1\": {\"FTBOGUS\": 1}}}", "FILETAB(1)"},
       {"{\"FILETAB\": {\"1\": {\"FTOPEN\": \"-1\"}}}", "FILETAB(1).FTOPEN"},
       {"{\"FLDVAL\": {\"bounds\": null, \"0\": \"x\"}}", "FLDVAL(0)"},
+      {"{\"AMOUNTS\": {\"bounds\": [-100000, 100000000]}}", "AMOUNTS bounds"},
+      {"{\"AMOUNTS\": {\"bounds\": [-2147483648, 2147483647]}}", "AMOUNTS bounds"},
+      {"{\"AMOUNTS\": {\"bounds\": [0, 65536]}}", "AMOUNTS bounds"},
+      {"{\"FORMSTAT\": {\"bounds\": [[0, 255], [0, 255], [0, 255]]}}", "FORMSTAT bounds"},
+      {"{\"PRTCTL\": {\"bounds\": [1, 60000], \"1\": {\"PCSTATES\": {\"bounds\": [1, "
+       "900000000]}}}}",
+       "PRTCTL(1).PCSTATES bounds"},
+      {"{\"AMOUNTS\": {\"1\": \"-922337203685477.5809\"}}", "AMOUNTS(1)"},
+      {"{\"AMOUNTS\": {\"1\": \"922337203685477.5808\"}}", "AMOUNTS(1)"},
   };
   for (const Case& c : cases) {
     StateBlock block;
@@ -152,6 +163,53 @@ TEST(StateJsonTest, ErrorsNameTheMemberAndLeaveAFreshBlock) {
     }
     EXPECT_EQ(block.NEXTACT, 0) << c.file;
   }
+}
+
+// Each array may take its full size, but all of them together are held to one budget, so that a
+// file cannot ask for gigabytes of records.
+TEST(StateJsonTest, ArraysAFileResizesShareOneLimit) {
+  StateBlock block;
+  state_from_json(json::parse("{\"PRTCTL\": {\"bounds\": [1, 65536]}, \"AMOUNTS\": {\"bounds\": "
+                              "[-32768, 32767]}}"),
+                  block);
+  EXPECT_EQ(block.PRTCTL.ubound(), 65536);
+  std::string many = "{";
+  for (const char* member : {"PRTCTL", "FILETAB", "FORMTAB", "SELLIST", "DIAGTAB", "SCRTAB"})
+    many +=
+        std::string(many.size() > 1 ? ", " : "") + "\"" + member + "\": {\"bounds\": [1, 65536]}";
+  many += "}";
+  try {
+    state_from_json(json::parse(many), block);
+    ADD_FAILURE() << "no limit";
+  } catch (const StateError& e) {
+    EXPECT_NE(std::string(e.what()).find("MiB"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(block.PRTCTL.ubound() == 65536);
+}
+
+TEST(StateJsonTest, ExtremeAmountsComeBack) {
+  const std::string text =
+      "{\n  \"AMOUNTS\": {\n    \"1\": \"-922337203685477.5808\",\n"
+      "    \"2\": \"922337203685477.5807\"\n  }\n}\n";
+  StateBlock block;
+  state_from_json(json::parse(text), block);
+  EXPECT_EQ(block.AMOUNTS(1).raw(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(json::write(state_to_json(block)), text);
+}
+
+// Many unknown members and array entries are read and written in linear time.
+TEST(StateJsonTest, LargeFilesLoadInLinearTime) {
+  std::string text = "{\"AMOUNTS\": {\"bounds\": [1, 65536]";
+  for (int i = 1; i <= 65536; ++i) text += ", \"" + std::to_string(i) + "\": \"1\"";
+  text += "}";
+  for (int i = 0; i < 200000; ++i) text += ", \"X" + std::to_string(i) + "\": 1";
+  text += "}";
+  StateBlock block;
+  state_from_json(json::parse(text), block);
+  EXPECT_EQ(block.unknown_members.size(), 200000U);
+  const json::Value out = state_to_json(block);
+  EXPECT_EQ(out.size(), 200001U);
+  EXPECT_EQ(out.at(0).size(), 65537U);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(AmountTest, OverflowIsError6) {
   EXPECT_RT_ERROR(min - raw(1), 6);
   EXPECT_RT_ERROR(-min, 6);
   EXPECT_RT_ERROR(max * Amount(2), 6);
-  EXPECT_RT_ERROR(Amount(922337203685478LL), 6);
-  EXPECT_RT_ERROR(Amount(std::numeric_limits<std::uint64_t>::max()), 6);
+  EXPECT_RT_ERROR((void)Amount(922337203685478LL), 6);
+  EXPECT_RT_ERROR((void)Amount(std::numeric_limits<std::uint64_t>::max()), 6);
   EXPECT_RT_ERROR(Amount::from_double(1e15), 6);
   EXPECT_RT_ERROR(Amount::from_double(-1e300), 6);
   EXPECT_RT_ERROR(Amount::from_double(std::numeric_limits<double>::infinity()), 6);

@@ -51,6 +51,19 @@ TEST(JsonTest, RejectsWhatItCannotCarry) {
   }
   std::string deep(100, '[');
   EXPECT_THROW(parse(deep), Error);
+  std::string many = "[0";
+  for (std::size_t i = 1; i < kMaxValues; ++i) many += ",0";
+  EXPECT_THROW(parse(many + "]"), Error);  // the array itself is one value more
+  EXPECT_EQ(parse("[" + many.substr(3) + "]").size(), kMaxValues - 1);  // just at the limit
+}
+
+// Duplicate keys are found without comparing every pair, so a file of many members is read at
+// once rather than in minutes.
+TEST(JsonTest, ManyMembersAreReadInLinearTime) {
+  std::string text = "{\"K0\": 0";
+  for (int i = 1; i < 400000; ++i) text += ", \"K" + std::to_string(i) + "\": 0";
+  EXPECT_EQ(parse(text + "}").size(), 400000U);
+  EXPECT_THROW(parse(text + ", \"K123456\": 1}"), Error);
 }
 
 TEST(JsonTest, ErrorsNameTheLine) {

@@ -11,6 +11,7 @@
 
 #include "common/state_block.h"
 #include "platform/rt_error.h"
+#include "platform/state_file.h"
 #include "tests/programs/test_files.h"
 
 namespace ts {
@@ -111,6 +112,19 @@ TEST_F(TaxsuiteCliTest, BadUseExitsTwoAndLeavesTheStateFileAlone) {
   }
   run(cases[0]);
   EXPECT_NE(err_.str().find("AMOUNTS(99999)"), std::string::npos) << err_.str();
+  EXPECT_EQ(seen_, -1);
+}
+
+// A state file past the size limit, or one that is a device without end, is refused before it
+// is read whole.
+TEST_F(TaxsuiteCliTest, OversizedStateFileIsRefused) {
+  const std::string big = "{\"X\": \"" + std::string(kMaxStateFileBytes, 'a') + "\"}";
+  write_file(state_, big);
+  EXPECT_EQ(run({"run", "A", "--state", state_.string()}), 2);
+  EXPECT_NE(err_.str().find("larger than 16 MiB"), std::string::npos) << err_.str();
+  EXPECT_EQ(fs::file_size(state_), big.size());
+  EXPECT_EQ(run({"run", "A", "--state", "/dev/zero"}), 2);
+  EXPECT_NE(err_.str().find("larger than 16 MiB"), std::string::npos) << err_.str();
   EXPECT_EQ(seen_, -1);
 }
 

@@ -1,5 +1,8 @@
 #include "common/typed_vars.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/state_block.h"
@@ -144,10 +147,16 @@ void UNPACKTV() {
   if (s.FILESLOT >= s.FILETAB.lbound() && s.FILESLOT <= s.FILETAB.ubound()) {
     const FILEREC& slot = s.FILETAB(s.FILESLOT);
     if (slot.FTOPEN == -1 && slot.FTFIELDED == -1 && dos().is_open(slot.FTCHAN)) {
+      // Each field by its key, through a map, so that a layout of thousands of fields is taken
+      // in linear time; the first binding of a key gives its text.
+      std::unordered_map<std::string, std::int64_t> field_of;
+      for (std::int64_t i = 1; i <= s.TVFIELDS.ubound(); ++i) field_of.emplace(tv_field_key(i), i);
+      const std::string_view buffer = dos().record_buffer(slot.FTCHAN);
       for (const FieldBinding& binding : dos().fields(slot.FTCHAN)) {
-        for (std::int64_t i = 1; i <= s.TVFIELDS.ubound(); ++i)
-          if (binding.key == tv_field_key(i))
-            s.TVFIELDS(i) = dos().field_text(slot.FTCHAN, binding.key);
+        const auto it = field_of.find(binding.key);
+        if (it == field_of.end()) continue;
+        s.TVFIELDS(it->second) = std::string(buffer.substr(binding.offset, binding.width));
+        field_of.erase(it);
       }
     }
   }

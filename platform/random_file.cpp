@@ -1,6 +1,8 @@
 // Random-access and binary files: the record buffer, FIELD bindings, GET and PUT.
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/dos.h"
 #include "platform/rt_error.h"
@@ -60,11 +62,16 @@ void Dos::field(int number, std::span<const FieldSpec> specs) {
   std::size_t offset = 0;
   for (const auto& s : specs) offset += s.width;
   if (offset > f.record_length) raise_error(50);
+  // A key bound again drops its old binding: the bindings of the other keys stay in front, and
+  // of a key the statement names twice only the last place counts. Done through a map, so that
+  // a FIELD of thousands of variables takes linear time.
+  std::unordered_map<std::string_view, std::size_t> last;
+  for (std::size_t k = 0; k < specs.size(); ++k) last[specs[k].key] = k;
+  std::erase_if(f.fields, [&](const FieldBinding& b) { return last.contains(b.key); });
   offset = 0;
-  for (const auto& s : specs) {
-    std::erase_if(f.fields, [&](const FieldBinding& b) { return b.key == s.key; });
-    f.fields.push_back({s.key, offset, s.width});
-    offset += s.width;
+  for (std::size_t k = 0; k < specs.size(); ++k) {
+    if (last.at(specs[k].key) == k) f.fields.push_back({specs[k].key, offset, specs[k].width});
+    offset += specs[k].width;
   }
 }
 

@@ -109,6 +109,21 @@ TEST_F(TypedVarsTest, BindsALayoutWithAFillerAndUnpacksRecords) {
   EXPECT_EQ(GETVAR("A", 7), "Y");
 }
 
+// A layout of the most fields a record can hold is bound and unpacked at once, not in minutes.
+TEST_F(TypedVarsTest, AWideLayoutIsUnpackedInLinearTime) {
+  constexpr int kFields = 32766;
+  std::string layout = std::to_string(kFields) + "," + std::to_string(kFields) + "\r\n";
+  for (int i = 1; i <= kFields; ++i) layout += i == kFields ? "A,9\r\n" : "A,7\r\n";
+  write("T.LAY", layout);
+  write("T.DAT", std::string(kFields - 1, 'Y') + "Z");
+  LOADLAYOUT();
+  OPENTVDATA();
+  dos().get(state().FILETAB(1).FTCHAN, 1);
+  UNPACKTV();
+  EXPECT_EQ(state().TVA(7).str(), "Y");
+  EXPECT_EQ(state().TVA(9).str(), "Z");
+}
+
 TEST_F(TypedVarsTest, SlotStatesOpenOnceAndRebindAfterANewLayout) {
   write("T.LAY", kLayout);
   write("T.DAT", record("1", "", 'Y'));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "platform/dos.h"
 #include "tests/platform/dos_fixture.h"
@@ -38,6 +39,21 @@ TEST_F(RandomFileTest, FieldBindingsSliceTheRecordBuffer) {
   const std::string bytes = read_host("c/DATA.RND");
   EXPECT_EQ(bytes.substr(40), "xy    t  7");
   EXPECT_EQ(bytes.substr(24, 16), std::string(16, '\0'));
+}
+
+// A key bound again leaves its old place; of a key named twice in one FIELD the last place
+// counts, and the other bindings keep their order.
+TEST_F(RandomFileTest, FieldRebindsAKeyAtItsLastPlace) {
+  write_host("c/DATA.RND", "ABCDEFGHIJ");
+  dos().open("DATA.RND", FileMode::random, 1, 10);
+  const std::array<FieldSpec, 3> first{{{"a", 2}, {"b", 2}, {"c", 2}}};
+  dos().field(1, first);
+  const std::array<FieldSpec, 3> again{{{"b", 1}, {"d", 3}, {"b", 4}}};
+  dos().field(1, again);
+  const std::vector<FieldBinding> expected{{"a", 0, 2}, {"c", 4, 2}, {"d", 1, 3}, {"b", 4, 4}};
+  EXPECT_EQ(dos().fields(1), expected);
+  dos().get(1, 1);
+  EXPECT_EQ(dos().field_text(1, "b"), "EFGH");
 }
 
 TEST_F(RandomFileTest, RecordImagesAndErrors) {

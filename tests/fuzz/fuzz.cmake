@@ -8,11 +8,27 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     TAXSUITE_HAVE_LIBFUZZER)
   unset(CMAKE_REQUIRED_FLAGS)
   if(TAXSUITE_HAVE_LIBFUZZER)
-    # The reader's sources are compiled in, so that libFuzzer's coverage reaches them.
-    file(GLOB slb_sources ${PROJECT_SOURCE_DIR}/common/screen_library*.cpp)
-    add_executable(fuzz_slb ${CMAKE_CURRENT_LIST_DIR}/slb_fuzz.cpp ${slb_sources})
-    target_compile_options(fuzz_slb PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(fuzz_slb PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_libraries(fuzz_slb PRIVATE common)
+    # One fuzz binary: the target's source, and the sources it reads compiled in, so that
+    # libFuzzer's coverage reaches them.
+    function(taxsuite_fuzz_target name source library)
+      set(covered)
+      foreach(pattern IN LISTS ARGN)
+        file(GLOB matched ${PROJECT_SOURCE_DIR}/${pattern})
+        list(APPEND covered ${matched})
+      endforeach()
+      add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${source} ${covered})
+      target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+      target_compile_definitions(${name} PRIVATE TAXSUITE_LIBFUZZER)
+      target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+      target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+      target_link_libraries(${name} PRIVATE ${library})
+    endfunction()
+    taxsuite_fuzz_target(fuzz_slb slb_fuzz.cpp common common/screen_library*.cpp)
+    taxsuite_fuzz_target(fuzz_state_json state_json_fuzz.cpp common common/state_json.cpp
+                         platform/json.cpp platform/platform_state.cpp)
+    taxsuite_fuzz_target(fuzz_client_files client_files_fuzz.cpp calc common/popinp3.cpp
+                         common/overflow_file.cpp common/list_chain.cpp common/list_files.cpp
+                         calc/capital_gain_*.cpp calc/clc_stamp.cpp platform/number_text.cpp
+                         platform/text_io.cpp)
   endif()
 endif()

@@ -117,18 +117,18 @@ void Dos::open_one(std::string_view name, FileMode mode, int number, std::size_t
     raise_error(55, f.name);
   switch (mode) {
     case FileMode::input:
-      f.file = HostFile::open(f.host, HostFile::Access::read, false, false);
+      f.file = HostFile::open(f.host, HostFile::Access::read, false, false, true);
       break;
     case FileMode::output:
-      f.file = HostFile::open(f.host, HostFile::Access::write, true, truncate);
+      f.file = HostFile::open(f.host, HostFile::Access::write, true, truncate, true);
       break;
     case FileMode::append:
-      f.file = HostFile::open(f.host, HostFile::Access::write, true, false);
+      f.file = HostFile::open(f.host, HostFile::Access::write, true, false, true);
       f.pos = f.file.size();
       break;
     case FileMode::random:
     case FileMode::binary:
-      f.file = HostFile::open(f.host, HostFile::Access::read_write, true, false);
+      f.file = HostFile::open(f.host, HostFile::Access::read_write, true, false, true);
       break;
   }
   files_.add(std::move(f));

@@ -276,7 +276,7 @@ std::int32_t line_count(std::string_view name) {
   try {
     const FileRef ref = file_ref(name);
     if (!is_file(ref.host)) return -1;
-    file = HostFile::open(ref.host, HostFile::Access::read, false, false);
+    file = HostFile::open(ref.host, HostFile::Access::read, false, false, true);
   } catch (const RuntimeError&) {
     return -1;
   }

@@ -37,6 +37,7 @@ int dos_error_from_errno(int err) noexcept {
     case EISDIR:
     case ELOOP:
     case ENAMETOOLONG:
+    case ENXIO:  // a pipe without a reader, opened without waiting
       return 75;
     default:
       return 57;
@@ -51,8 +52,10 @@ namespace {
 }  // namespace
 
 HostFile HostFile::open(const std::filesystem::path& path, Access access, bool create,
-                        bool truncate) {
+                        bool truncate, bool regular_only) {
   int flags = O_CLOEXEC;
+  // Not blocking, so that the open of a pipe returns at once and is refused below.
+  if (regular_only) flags |= O_NONBLOCK;
   switch (access) {
     case Access::read:
       flags |= O_RDONLY;
@@ -72,10 +75,11 @@ HostFile HostFile::open(const std::filesystem::path& path, Access access, bool c
   const int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0) raise_errno(path.string());
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || (regular_only && !S_ISREG(st.st_mode)))) {
     ::close(fd);
     raise_error(75, path.string());
   }
+  if (regular_only) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return HostFile(fd);
 }
 

@@ -18,9 +18,11 @@ class HostFile {
   enum class Access { read, write, read_write, append };
 
   HostFile() = default;
-  // Opens `path`; `create` makes a missing file, `truncate` empties an existing one.
-  static HostFile open(const std::filesystem::path& path, Access access, bool create,
-                       bool truncate);
+  // Opens `path`; `create` makes a missing file, `truncate` empties an existing one. With
+  // `regular_only` (the files of a drive, which DOS knows only as plain files) an entry that is
+  // a pipe, a device or a socket is error 75, refused without waiting for its other end.
+  static HostFile open(const std::filesystem::path& path, Access access, bool create, bool truncate,
+                       bool regular_only = false);
 
   HostFile(HostFile&& other) noexcept;
   HostFile& operator=(HostFile&& other) noexcept;

@@ -9,7 +9,8 @@ std::optional<LineReader> LineReader::open(std::string_view name) {
   try {
     const std::string full = dos().resolve(name).text();
     dos().check_fault(full);
-    return LineReader(HostFile::open(dos().host_path(name), HostFile::Access::read, false, false));
+    return LineReader(
+        HostFile::open(dos().host_path(name), HostFile::Access::read, false, false, true));
   } catch (const RuntimeError&) {
     return std::nullopt;
   }

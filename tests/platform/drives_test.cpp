@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -43,6 +44,18 @@ TEST_F(DrivesTest, NothingLeavesTheDrive) {
   EXPECT_FALSE(host_exists("nowhere"));
   EXPECT_FALSE(host_exists("NEW.TXT"));
   EXPECT_EQ(read_host("outside.txt"), "secret");
+}
+
+// A pipe in a drive's folder is no DOS file: every open refuses it at once instead of waiting
+// for a writer or a reader that never comes.
+TEST_F(DrivesTest, APipeIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(host("c/PIPE.LST").c_str(), 0600), 0);
+  for (FileMode mode :
+       {FileMode::input, FileMode::output, FileMode::append, FileMode::random, FileMode::binary}) {
+    EXPECT_EQ(error_of([mode] { dos().open("C:\\PIPE.LST", mode, 1); }), 75)
+        << file_mode_name(mode);
+  }
+  EXPECT_FALSE(dos().is_open(1));
 }
 
 TEST_F(DrivesTest, CurrentDirectoryPerDriveAndDriveSelection) {

@@ -58,6 +58,9 @@ char drive_letter(const std::string& s, std::string_view where) {
 }
 
 constexpr std::int64_t kMaxOffset = std::numeric_limits<std::int64_t>::max();
+// The highest record number GET and PUT take, so that the record after the last one is always a
+// number too.
+constexpr std::int64_t kMaxRecord = std::numeric_limits<std::int32_t>::max();
 }  // namespace
 
 json::Value dos_state_to_json(const DosState& state) {
@@ -116,7 +119,7 @@ DosState dos_state_from_json(const json::Value& value) {
     file.record_length = static_cast<std::size_t>(integer(
         member(f, "record_length", at), at, 0, static_cast<std::int64_t>(kMaxRecordLength)));
     file.position = integer(member(f, "position", at), at, 0, kMaxOffset);
-    file.record = integer(member(f, "record", at), at, 0, kMaxOffset);
+    file.record = integer(member(f, "record", at), at, 0, kMaxRecord);
     file.column = static_cast<int>(integer(member(f, "column", at), at, 1, 1 << 30));
     file.buffer = text(member(f, "buffer", at), at);
     const Value& fields = array(member(f, "fields", at), at);

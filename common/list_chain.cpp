@@ -1,7 +1,10 @@
 #include "common/list_chain.h"
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstdint>
+#include <limits>
+#include <unordered_set>
 
 namespace ts {
 
@@ -23,19 +26,22 @@ ChainWalk walk_chain(std::int32_t first, std::int64_t count, const RecordReader&
                      const EntryVisitor& visit) {
   ChainWalk walk;
   if (first <= 0) return walk;
+  // A record number is a long integer: records past the largest one cannot be named.
+  count = std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max());
   if (first > count) {
     walk.end = ChainEnd::broken;
     return walk;
   }
-  // Every record is visited at most once, so the walk takes at most `count` steps.
-  std::vector<bool> seen(static_cast<std::size_t>(count) + 1, false);
+  // Every record is visited at most once, so the walk takes at most `count` steps. The records
+  // seen are kept as a set, so that a huge (sparse) file costs no memory for records the chain
+  // never reaches.
+  std::unordered_set<std::int64_t> seen;
   std::int64_t r = first;
   for (;;) {
-    if (seen[static_cast<std::size_t>(r)]) {
+    if (!seen.insert(r).second) {
       walk.end = ChainEnd::broken;
       return walk;
     }
-    seen[static_cast<std::size_t>(r)] = true;
     walk.last = static_cast<std::int32_t>(r);
     walk.last_record = read(walk.last);
     if (!visit(walk.last, walk.last_record)) {

@@ -3,9 +3,10 @@
 // The walk starts at the list's first-record number and follows each record's next field (its
 // numeric value rounded to the nearest whole number) until a next field of 0. A first-record
 // number of 0 or less is an empty list. A damaged chain never hangs the walk or reads garbage:
-// a reference below 1 or beyond the file's record count, a record met a second time, or more
-// steps than the file has records end the walk as `broken`, and the entries not reached count as
-// absent. Callers report a broken chain with `LISTREFERR` (list_walk.h).
+// a reference below 1 or beyond the file's record count (or the largest long integer), a record
+// met a second time, or more steps than the file has records end the walk as `broken`, and the
+// entries not reached count as absent. Callers report a broken chain with `LISTREFERR`
+// (list_walk.h).
 #pragma once
 
 #include <cstdint>

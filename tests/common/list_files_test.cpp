@@ -142,6 +142,24 @@ TEST(ChainWalk, EndsOnZeroEmptyListsAndDamage) {
   }
 }
 
+// A huge sparse file: the walk keeps only what it visits, and a record past the largest long
+// integer is beyond the file.
+TEST(ChainWalk, AHugeFileCostsOnlyTheRecordsVisited) {
+  constexpr std::int64_t kRecords = std::int64_t{1} << 40;
+  Chain file;
+  file.add(2147483647, "5");
+  file.add(5, "0");
+  std::vector<std::int32_t> visited;
+  const auto visit = [&](std::int32_t r, OVFREC&) {
+    visited.push_back(r);
+    return true;
+  };
+  EXPECT_EQ(walk_chain(2147483647, kRecords, file.reader(), visit).end, ChainEnd::end);
+  EXPECT_EQ(visited, (std::vector<std::int32_t>{2147483647, 5}));
+  file.add(5, "2147483648");
+  EXPECT_EQ(walk_chain(5, kRecords, file.reader(), visit).end, ChainEnd::broken);
+}
+
 TEST(ChainWalk, VisitorStopsAndSeesItsChanges) {
   Chain file;
   file.add(1, "2");

@@ -109,8 +109,10 @@ std::optional<ScriptItem> token_item(std::string_view token) {
     return ScriptItem{ScriptItem::Kind::kKey, is_char ? Key::ch(code) : Key::ext(code), 0};
   }
   if (starts_with_name(token, "Wait ")) {
+    // A day at most: longer waits mean nothing to a run and would not fit the tick count.
+    constexpr double kLongestWait = 86400;
     auto s = seconds_of(token.substr(5));
-    if (!s) return std::nullopt;
+    if (!s || *s > kLongestWait) return std::nullopt;
     return ScriptItem{ScriptItem::Kind::kWait, Key{}, *s};
   }
   return std::nullopt;

@@ -47,7 +47,8 @@ TEST(KeyScriptTest, WaitsAndErrors) {
   EXPECT_DOUBLE_EQ(p.items[1].seconds, 5);
   EXPECT_DOUBLE_EQ(p.items[2].seconds, 0.5);
   for (std::string_view bad :
-       {"{Enter", "{F11}", "{Wait}", "{Wait -1}", "{Alt-1}", "{Scan 256}", "\xFF", "\u4E00"})
+       {"{Enter", "{F11}", "{Wait}", "{Wait -1}", "{Wait 86401}",
+        "{Wait 1000000000000000000000000000000}", "{Alt-1}", "{Scan 256}", "\xFF", "\u4E00"})
     EXPECT_FALSE(parse_key_script(bad).ok()) << bad;
 }
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "programs/pass_programs.h"
-#include "programs/svorn.h"
+#include "programs/calc/pass_programs.h"
+#include "programs/calc/svorn.h"
 
 namespace ts {
 

@@ -14,7 +14,7 @@
 #include "platform/json.h"
 #include "platform/screen.h"
 #include "programs/program_table.h"
-#include "programs/taxsuite_cli.h"
+#include "programs/cli/taxsuite_cli.h"
 
 namespace ts {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/dos_fixture.h"
 #include "platform/runner.h"
 #include "platform/speaker.h"
-#include "programs/svorn.h"
+#include "programs/calc/svorn.h"
 
 namespace ts {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
 #include "platform/screen.h"
-#include "programs/taxsuite_cli.h"
+#include "programs/cli/taxsuite_cli.h"
 #include "tests/programs/test_files.h"
 
 namespace ts {

@@ -1,4 +1,4 @@
-#include "programs/taxsuite_cli.h"
+#include "programs/cli/taxsuite_cli.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

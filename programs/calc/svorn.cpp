@@ -1,4 +1,4 @@
-#include "programs/svorn.h"
+#include "programs/calc/svorn.h"
 
 #include "calc/form_flags.h"
 #include "calc/next_action.h"

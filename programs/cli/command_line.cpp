@@ -1,4 +1,4 @@
-#include "programs/command_line.h"
+#include "programs/cli/command_line.h"
 
 #include <charconv>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/terminal_driver.h"
-#include "programs/command_line.h"
+#include "programs/cli/command_line.h"
 
 namespace ts {
 

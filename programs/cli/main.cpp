@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "programs/program_table.h"
-#include "programs/taxsuite_cli.h"
+#include "programs/cli/taxsuite_cli.h"
 
 int main(int argc, char** argv) {
   ts::ProgramRegistry registry;

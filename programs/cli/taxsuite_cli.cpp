@@ -1,4 +1,4 @@
-#include "programs/taxsuite_cli.h"
+#include "programs/cli/taxsuite_cli.h"
 
 #include <exception>
 #include <memory>
@@ -6,8 +6,8 @@
 
 #include "common/state_json.h"
 #include "platform/platform_state.h"
-#include "programs/command_line.h"
-#include "programs/platform_setup.h"
+#include "programs/cli/command_line.h"
+#include "programs/cli/platform_setup.h"
 
 namespace ts {
 

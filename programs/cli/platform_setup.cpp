@@ -1,4 +1,4 @@
-#include "programs/platform_setup.h"
+#include "programs/cli/platform_setup.h"
 
 #include <cstdio>
 #include <filesystem>

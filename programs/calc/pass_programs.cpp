@@ -1,4 +1,4 @@
-#include "programs/pass_programs.h"
+#include "programs/calc/pass_programs.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "common/errdisp.h"
-#include "common/soundit.h"
+#include "common/message_line.h"
 #include "common/state_block.h"
 
 namespace ts {

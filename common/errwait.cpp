@@ -1,11 +1,8 @@
-#include "common/errwait.h"
+#include "common/message_line.h"
 
 #include "common/centre.h"
-#include "common/fixline.h"
 #include "common/screen_attr.h"
-#include "common/soundit.h"
 #include "common/state_block.h"
-#include "common/wait4key.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 

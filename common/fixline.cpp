@@ -1,4 +1,4 @@
-#include "common/fixline.h"
+#include "common/message_line.h"
 
 #include <string>
 

@@ -1,7 +1,6 @@
-#include "common/flashmsg.h"
+#include "common/message_line.h"
 
 #include "common/centre.h"
-#include "common/fixline.h"
 #include "common/state_block.h"
 #include "platform/screen.h"
 

@@ -13,14 +13,6 @@
 
 namespace ts {
 
-// Opens a library file by its DOS name for reading: the source, or the failure's status
-// (SLB_NOT_OPEN for a missing file, 256 + the operating system's error number, a device code).
-struct SlbOpened {
-  std::unique_ptr<SlbSource> source;
-  SlbStatus status = SLB_OK;
-};
-using SlbOpener = std::function<SlbOpened(std::string_view dos_name)>;
-
 class ScreenLibrary {
  public:
   // Takes the low byte of each of the 20 colours as the program's colour table.

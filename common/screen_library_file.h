@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "common/screen_library.h"
+#include "common/screen_library_format.h"
 
 namespace ts {
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -49,6 +50,14 @@ class SlbSource {
   // Closes the file; a non-zero status when closing failed.
   virtual SlbStatus close() { return SLB_OK; }
 };
+
+// Opens a library file by its DOS name for reading: the source, or the failure's status
+// (SLB_NOT_OPEN for a missing file, 256 + the operating system's error number, a device code).
+struct SlbOpened {
+  std::unique_ptr<SlbSource> source;
+  SlbStatus status = SLB_OK;
+};
+using SlbOpener = std::function<SlbOpened(std::string_view dos_name)>;
 
 // A library held in memory (the bytes must outlive the source).
 class SlbMemorySource : public SlbSource {

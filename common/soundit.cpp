@@ -1,4 +1,4 @@
-#include "common/soundit.h"
+#include "common/message_line.h"
 
 #include "platform/speaker.h"
 

@@ -1,4 +1,4 @@
-#include "common/swapclrs.h"
+#include "common/message_line.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "common/wait4key.h"
+#include "common/message_line.h"
 
 #include <cmath>
 

@@ -109,14 +109,4 @@ RetryScope::~RetryScope() {
 }
 }  // namespace detail
 
-void set_error_hook(ErrorHook hook) {
-  if (!hook) {
-    trapping_off();
-    return;
-  }
-  install_error_handler([hook = std::move(hook)](const RuntimeError& e) {
-    return hook(e) ? ErrorAnswer::retry : ErrorAnswer::unhandled;
-  });
-}
-
 }  // namespace ts

@@ -121,8 +121,4 @@ decltype(auto) retryable(Op&& op) {
   }
 }
 
-// Shorthand kept for simple handlers: true = retry, false = unhandled; nullptr removes it.
-using ErrorHook = std::function<bool(const RuntimeError&)>;
-void set_error_hook(ErrorHook hook);
-
 }  // namespace ts

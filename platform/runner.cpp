@@ -73,11 +73,6 @@ void start_program(std::string_view name) {
   throw ProgramStart{std::string(name)};
 }
 
-void runtime_startup(int mode, long size) {
-  (void)mode;
-  (void)size;
-}
-
 int exit_status(const RunOutcome& outcome) {
   switch (outcome.kind) {
     case RunOutcome::Kind::end:

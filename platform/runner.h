@@ -47,9 +47,6 @@ struct ProgramStart {
 // Ends the running program and starts `name` in its place.
 [[noreturn]] void start_program(std::string_view name);
 
-// The run-time module's start-up call that programs make first; nothing needs setting up here.
-void runtime_startup(int mode, long size);
-
 struct RunOutcome {
   enum class Kind {
     end,       // the last program ended without starting another

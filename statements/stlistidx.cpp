@@ -1,6 +1,6 @@
 #include "common/popinp3.h"
 #include "common/state_block.h"
-#include "statements/popst3.h"
+#include "statements/state_list_table.h"
 
 namespace ts {
 

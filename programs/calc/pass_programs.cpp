@@ -2,16 +2,9 @@
 
 #include <array>
 
-#include "calc/cvorn04.h"
-#include "calc/cvorn05.h"
-#include "calc/cvorn06.h"
-#include "calc/cvorn14.h"
-#include "calc/pvorn01.h"
-#include "calc/pvorn02.h"
-#include "calc/pvorn03.h"
-#include "calc/svorn01.h"
-#include "calc/svorn02.h"
-#include "calc/svorn09.h"
+#include "calc/form1065/form1065.h"
+#include "calc/form1120/form1120.h"
+#include "calc/form1120s/form1120s.h"
 
 namespace ts {
 

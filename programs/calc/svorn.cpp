@@ -1,11 +1,7 @@
 #include "programs/calc/svorn.h"
 
-#include "calc/form_flags.h"
-#include "calc/next_action.h"
-#include "calc/section179_warning.h"
-#include "calc/svorn_steps.h"
-#include "common/fixline.h"
-#include "common/flashmsg.h"
+#include "calc/dispatcher/dispatcher.h"
+#include "common/message_line.h"
 #include "common/state_block.h"
 #include "platform/runner.h"
 

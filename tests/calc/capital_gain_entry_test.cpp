@@ -1,4 +1,4 @@
-#include "calc/capital_gain_entry.h"
+#include "calc/first_pass/first_pass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "calc/corp_tax_schedule.h"
+#include "calc/form1120/corp_tax_schedule.h"
 
 #include <gtest/gtest.h>
 
-#include "calc/annualiz.h"
+#include "calc/shared/shared.h"
 
 namespace ts {
 namespace {

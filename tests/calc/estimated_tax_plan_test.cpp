@@ -1,10 +1,10 @@
-#include "calc/estimated_tax_plan.h"
+#include "calc/form1120/estimated_tax_plan.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/juldate2.h"
+#include "common/dates.h"
 
 namespace ts {
 namespace {

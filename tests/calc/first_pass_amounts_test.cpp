@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/pvorn01.h"
-#include "calc/pvorn03.h"
-#include "calc/svorn01.h"
-#include "calc/svorn02.h"
+#include "calc/form1065/form1065.h"
+#include "calc/form1120s/form1120s.h"
 #include "common/state_block.h"
 #include "platform/number_text.h"
 

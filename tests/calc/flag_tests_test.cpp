@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calc/prtmisc3.h"
+#include "calc/shared/shared.h"
 
 namespace ts {
 namespace {

@@ -1,8 +1,7 @@
 // Form 1120 income, deductions, special deductions and taxable income on the shared state block.
 #include <gtest/gtest.h>
 
-#include "calc/cvorn04.h"
-#include "calc/cvorn06.h"
+#include "calc/form1120/form1120.h"
 #include "common/state_block.h"
 
 namespace ts {

@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "calc/cvorn05.h"
-#include "calc/cvorn14.h"
-#include "common/juldate2.h"
+#include "calc/form1120/form1120.h"
+#include "common/dates.h"
 #include "common/state_block.h"
 
 namespace ts {

@@ -1,4 +1,4 @@
-#include "calc/list_maintenance.h"
+#include "calc/list_maintenance/list_maintenance.h"
 
 #include "common/popinp3.h"
 #include "tests/common/list_fixture.h"

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/input5.h"
-#include "calc/killtran.h"
+#include "calc/dispatcher/dispatcher.h"
 #include "common/state_block.h"
 #include "platform/console.h"
 #include "platform/dos_fixture.h"

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/clc_stamp.h"
-#include "calc/form_flags.h"
-#include "calc/section179_warning.h"
+#include "calc/dispatcher/dispatcher.h"
 #include "common/msg_support.h"
 #include "common/state_block.h"
 #include "platform/console.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/calcmsc1.h"
+#include "common/calc_helpers.h"
 #include "common/state_block.h"
 #include "common/typed_vars.h"
 #include "platform/rt_error.h"

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "common/juldate.h"
-#include "common/juldate2.h"
+#include "common/dates.h"
 #include "platform/rt_error.h"
 
 namespace ts {

@@ -1,12 +1,7 @@
 #include <string>
 
 #include "common/centre.h"
-#include "common/errwait.h"
-#include "common/fixline.h"
-#include "common/flashmsg.h"
-#include "common/soundit.h"
-#include "common/swapclrs.h"
-#include "common/wait4key.h"
+#include "common/message_line.h"
 #include "msg_support.h"
 
 namespace ts::test {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/OPENSCRN.h"
+#include "common/open_screen_library.h"
 #include "common/screen_library.h"
 #include "common/state_block.h"
 #include "platform/dos_fixture.h"

@@ -1,6 +1,6 @@
 #include "common/screen_library.h"
 
-#include "common/OPENSCRN.h"
+#include "common/open_screen_library.h"
 
 #include <gtest/gtest.h>
 

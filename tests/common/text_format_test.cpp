@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "common/asciiz.h"
-#include "common/padstr.h"
-#include "common/stripzer.h"
-#include "common/zfill.h"
+#include "common/text_format.h"
 #include "platform/rt_error.h"
 
 namespace ts {

@@ -1,5 +1,4 @@
-#include "common/wait4key.h"
-#include "common/soundit.h"
+#include "common/message_line.h"
 #include "msg_support.h"
 
 namespace ts::test {

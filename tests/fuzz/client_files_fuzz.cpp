@@ -19,8 +19,8 @@
 #include <span>
 #include <string>
 
-#include "calc/capital_gain_list.h"
-#include "calc/clc_stamp.h"
+#include "calc/dispatcher/dispatcher.h"
+#include "calc/first_pass/first_pass.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/key.h"

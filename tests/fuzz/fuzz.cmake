@@ -28,7 +28,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
                          platform/json.cpp platform/platform_state.cpp)
     taxsuite_fuzz_target(fuzz_client_files client_files_fuzz.cpp calc common/popinp3.cpp
                          common/overflow_file.cpp common/list_chain.cpp common/list_files.cpp
-                         calc/capital_gain_*.cpp calc/clc_stamp.cpp platform/number_text.cpp
-                         platform/text_io.cpp)
+                         calc/first_pass/capital_gain_*.cpp calc/dispatcher/clc_stamp.cpp
+                         platform/number_text.cpp platform/text_io.cpp)
   endif()
 endif()

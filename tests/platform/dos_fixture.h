@@ -35,7 +35,7 @@ class DosTest : public ::testing::Test {
   }
   void TearDown() override {
     reset_dos();
-    set_error_hook(nullptr);
+    trapping_off();
     std::filesystem::remove_all(base_);
   }
 

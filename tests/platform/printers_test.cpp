@@ -47,10 +47,13 @@ TEST_F(PrintersTest, InjectedPrinterFaultsFailTheNextOperations) {
   // with a handler that retries printer errors, the statement goes through in the end
   dos().faults().add("LPT1", 3, 25);
   int asked = 0;
-  set_error_hook([&](const RuntimeError& e) { return ++asked, e.number() == 25; });
+  install_error_handler([&](const RuntimeError& e) {
+    ++asked;
+    return e.number() == 25 ? ErrorAnswer::retry : ErrorAnswer::unhandled;
+  });
   dos().print(1, "!");
   EXPECT_EQ(asked, 3);
-  set_error_hook(nullptr);
+  trapping_off();
   dos().close_all();
   EXPECT_EQ(read_host("lpt1.out"), "ok!");
 }

@@ -14,10 +14,12 @@ class RuntimeErrorTest : public ::testing::Test {
   void TearDown() override { trapping_off(); }
 };
 
-TEST_F(RuntimeErrorTest, RetryableRetriesWhileTheHookAsks) {
+TEST_F(RuntimeErrorTest, RetryableRetriesWhileTheHandlerAsks) {
   int failures_left = 2;
   int tries = 0;
-  set_error_hook([](const RuntimeError& e) { return e.number() == 57; });
+  install_error_handler([](const RuntimeError& e) {
+    return e.number() == 57 ? ErrorAnswer::retry : ErrorAnswer::unhandled;
+  });
   int result = retryable([&] {
     ++tries;
     if (failures_left-- > 0) raise_error(57);

@@ -1,4 +1,4 @@
-#include "statements/popst3.h"
+#include "statements/state_list_table.h"
 
 #include "tests/common/list_fixture.h"
 

@@ -1,0 +1,18 @@
+#include "calc/dispatcher/dispatcher.h"
+#include "calc/dispatcher/typed_arrays.h"
+#include "common/state_block.h"
+#include "platform/integers.h"
+
+namespace ts {
+
+std::int16_t LASTUSED(std::int16_t kind) {
+  return visit_typed_array(state(), kind, [](const auto& values) {
+    for (std::int64_t i = values.ubound(); i >= 1; --i) {
+      const std::string_view value = values(i);
+      if (!value.empty() && value.front() != ' ') return to_int16(i);
+    }
+    return std::int16_t{1};
+  });
+}
+
+}  // namespace ts

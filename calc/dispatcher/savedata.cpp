@@ -1,0 +1,42 @@
+#include "calc/dispatcher/dispatcher.h"
+#include "calc/dispatcher/staged_files.h"
+#include "common/message_line.h"
+#include "common/state_block.h"
+
+namespace ts {
+
+void SAVEDATA() {
+  StateBlock& s = state();
+  FIXLINE();
+  FLASHMSG(" Saving Data ");
+
+  fill_return_header(s);
+  for (std::int16_t k = 1; k <= s.TVKINDS; ++k) s.TVLAST(k) = LASTUSED(k);
+  const bool calculated = s.CALCSTATE != -1;
+  const std::string return_data = return_data_text(s, calculated);
+  s.RETHEAD.erase();
+
+  StagedFiles files;
+  files.stage(s.CLIENTBASE, return_data);
+  if (calculated) {
+    files.stage(s.CLIENTBASE + ".SPS", second_amounts_text(s));
+    files.stage(clc_file_name(s), clc_stamp_text(s));
+  }
+  files.commit();
+  if (calculated) {
+    s.CALCSTATE = 0;
+    s.DATACHG = 0;
+  }
+
+  FIXLINE();
+  KILLDIAGRP();
+}
+
+void SAVECLC() {
+  const StateBlock& s = state();
+  StagedFiles files;
+  files.stage(clc_file_name(s), clc_stamp_text(s));
+  files.commit();
+}
+
+}  // namespace ts

@@ -1,0 +1,35 @@
+#include "calc/list_maintenance/list_maintenance.h"
+#include "common/errmsg.h"
+#include "common/list_files.h"
+#include "common/overflow_file.h"
+#include "common/scoped_file.h"
+#include "common/state_block.h"
+#include "platform/number_text.h"
+
+namespace ts {
+
+void POPINP1() {
+  const std::string& base = state().CLIENTBASE;
+  std::int64_t count = 0;
+  {
+    const OverflowFile overflow(base + ".OVF");
+    count = overflow.count();
+  }
+  const ScopedFile table_file(base + ".LST", FileMode::output);
+  for (int i = 1; i <= kListTableSize; ++i) {
+    const LISTENTRY& entry = state().LISTTAB(i);
+    std::string line;
+    if (entry.LEFIRST > count) {
+      std::int16_t key = 0;
+      ERRMSG({"INVALID RECORD NUMBER", "Unable to write to file", "List entry number " + STR(i),
+              "Press any key to continue"},
+             key, state().REVATTR);
+      line = kRejectedListLine;
+    } else {
+      line = list_table_line(entry.LEFIRST, entry.LETOTAL, entry.LETOTAL2);
+    }
+    dos().print_line(table_file.number(), line);
+  }
+}
+
+}  // namespace ts

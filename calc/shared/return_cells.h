@@ -1,0 +1,35 @@
+// How the calculation procedures read and write the return in the shared state block: amount
+// cells by number and the entered typed values by type letter and index.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/amount.h"
+
+namespace ts {
+
+// AMOUNTS(n).
+Amount& amt(int n);
+// AMOUNTS(first) to AMOUNTS(last) := 0.
+void clear_amounts(int first, int last);
+
+// The typed value of type A to H at an index, full width.
+std::string field(char type, int index);
+void set_field(char type, int index, std::string_view value);
+
+// A field is empty when its first character is a blank.
+bool field_empty(char type, int index);
+// The numeric value of an entered amount TVD(k) (blank reads as 0).
+Amount tvd(int index);
+// The sum of the values of TVD(first) to TVD(last).
+Amount tvd_sum(int first, int last);
+// The difference of two entered amounts TVD(a) - TVD(b), formed on their floating values and
+// converted to an amount once.
+Amount entered_difference(int a, int b);
+// TVA(k) holds an upper-case "Y".
+bool tva_yes(int index);
+// The whole-number value of a one-character code TVA(k) (a non-digit reads as 0).
+int tva_number(int index);
+
+}  // namespace ts

@@ -1,0 +1,37 @@
+// Routines of the calculation passes that the three returns (Forms 1120, 1120S and 1065) share,
+// and that other subsystems take from the passes: the annualisation routines (ANNUALIZ), the flag
+// tests (PRTMISC3) and the rounding of rate products. The procedures the returns share (the
+// CALCnnnn credits, Form 7004, the Form 2220 penalty, the form count, the due date) are declared
+// here as they are built. How procedures read and write the return: return_cells.h.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/amount.h"
+
+namespace ts {
+
+// Scaling an amount between a short tax year and a full year. Both leave the amount unchanged
+// for 0 months or 12 and more; the factor and the product are formed in floating point, taken to
+// four decimals and rounded to whole units.
+Amount ANNUALIZE(Amount amount, std::int16_t months);
+Amount DEANNUALIZE(Amount amount, std::int16_t months);
+
+// Months of the tax year from its first and last day (MMDDYY texts): from the first month to the
+// last, counting on into the next year when the last month comes earlier; a year that begins and
+// ends in the same month is 12 months when it spans more than 360 days, else 1. Blank dates give 1.
+std::int16_t tax_year_months(std::string_view first_day, std::string_view last_day);
+
+// The two tests that read a one-character flag field as true (-1) or false (0). Only the first
+// character counts, compared exactly; the results combine with bitwise AND, OR and NOT.
+// -1 when the flag begins with "Y" or "1" (upper case only), else 0.
+std::int16_t ISYES(std::string_view flag);
+// -1 when the value begins with anything but a blank or "0", else 0. An empty text is not set.
+std::int16_t ISSET(std::string_view value);
+
+// R(x * rate): a product with a rate in whole percent, rounded to whole units (halves up) from
+// its exact value; no four-decimal step comes between the product and the rounding.
+Amount percent_of(Amount x, int percent);
+
+}  // namespace ts

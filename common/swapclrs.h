@@ -1,8 +1,0 @@
-// SWAPCLRS: exchanges FRAMEATTR and REVATTR of the shared state block.
-#pragma once
-
-namespace ts {
-
-void SWAPCLRS();
-
-}  // namespace ts

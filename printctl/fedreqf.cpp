@@ -1,0 +1,195 @@
+#include <initializer_list>
+#include <string>
+
+#include "calc/prtmisc3.h"
+#include "common/state_block.h"
+#include "common/typed_vars.h"
+#include "platform/dos.h"
+#include "platform/file_services.h"
+#include "platform/integers.h"
+#include "platform/number_text.h"
+#include "platform/strings.h"
+#include "printctl/print_control.h"
+#include "printctl/rule_terms.h"
+
+namespace ts {
+
+namespace {
+
+using namespace rules;
+
+bool any_rounds_nonzero(std::initializer_list<int> cells) {
+  for (int i : cells)
+    if (rounds_nonzero(i)) return true;
+  return false;
+}
+
+// The TVA(274) override of the passive-activity forms: "F" forces, "S" suppresses.
+void passive_override(std::int16_t& count) {
+  const auto& flag = state().TVA(274);
+  if (begins(flag, 'F'))
+    count = -1;
+  else if (begins(flag, 'S'))
+    count = 0;
+}
+
+void form_2210(std::int16_t& count) {
+  auto& s = state();
+  if (begins(s.TVA(197), 'Y')) {
+    count = 0;
+    return;
+  }
+  bool needed = ISSET(s.TVC(18)) != 0 || begins(s.TVA(577), 'Y') || begins(s.TVA(200), 'F');
+  for (int i = 1320; i <= 1323; ++i) needed = needed || filled(s.TVD(i));
+  if (begins(s.TVA(201), 'Y') && cell(25) > Amount(75000) &&
+      VAL(s.TVD(1314)) - VAL(s.TVD(1315)) > 40000 && begins(s.TVA(203), 'Y'))
+    needed = true;
+  if (needed) count = -1;
+  if (begins(s.TVA(200), 'S')) count = 0;
+}
+
+// Restores FILESLOT however the count of slot 10 ends.
+class SlotGuard {
+ public:
+  SlotGuard() : saved_(state().FILESLOT) {}
+  ~SlotGuard() { state().FILESLOT = saved_; }
+  SlotGuard(const SlotGuard&) = delete;
+  SlotGuard& operator=(const SlotGuard&) = delete;
+
+ private:
+  std::int16_t saved_;
+};
+
+void form_tdf(std::int16_t& count) {
+  auto& s = state();
+  constexpr std::int16_t kSlot = 10;
+  if (slot_exists(kSlot)) {
+    const SlotGuard guard;
+    s.FILESLOT = kSlot;
+    LOADLAYOUT();
+    OPENTVDATA();
+    if (s.TVA(293).str() != "Y" && s.TVA(294).str() != "Y") {
+      const FILEREC& rec = s.FILETAB(kSlot);
+      if (rec.FTRECLEN == 0) raise_error(11);
+      const std::int32_t records =
+          CLNG(static_cast<double>(FILESIZE(rec.FTDATA)) / static_cast<double>(rec.FTRECLEN));
+      for (std::int32_t m = 1; m <= records; ++m) {
+        dos().get(s.FILETAB(kSlot).FTCHAN, m);
+        UNPACKTV();
+        if (!TRIM(s.TVG(203)).empty() && s.TVA(295).str() == "3") count = to_int16(count + 1);
+      }
+    }
+    CLOSETVDATA(kSlot);
+    s.FILETAB(kSlot).FTOPEN = 0;
+    s.FILETAB(kSlot).FTFIELDED = 0;
+  }
+  if (count < 1 && (present_in_form_list("TDF") || present_in_form_list("TDF-1"))) count = 1;
+}
+
+}  // namespace
+
+void FEDREQF(std::string_view code, std::int16_t& count) {
+  if (common_rule(code, count)) return;
+  auto& s = state();
+  const auto needed = [&](bool when) {
+    if (when) count = -1;
+  };
+  const auto records_extra_896 = [&](int slot) {
+    return slot_records(slot) + (nonzero(896) ? 1 : 0);
+  };
+
+  if (code == "1041") {
+    count = -1;
+  } else if (code == "41T") {
+    if (any_rounds_nonzero({141, 142, 143}) && slot_exists(1))
+      count = to_int16(ceiling_div(slot_records(1), 10));
+  } else if (code == "J" || code == "2848" || code == "8822") {
+    needed(present_in_form_list(code));
+  } else if (code == "1041ES" || code == "1041A") {
+    needed(nonzero(162) || nonzero(163) || nonzero(164) || nonzero(165) || begins(s.TVA(145), '4'));
+  } else if (code == "C") {
+    needed(slot_exists(3) && cell(186).is_zero());
+  } else if (code == "CEZ") {
+    needed(slot_exists(3) && cell(186) > Amount(0));
+  } else if (code == "41D") {
+    needed(any_rounds_nonzero({215, 218, 221}) || nonzero(224) || nonzero(225));
+  } else if (code == "EA") {
+    needed(slot_exists(4) && records_extra_896(4) > 3);
+  } else if (code == "EB") {
+    if (slot_exists(4) || rounds_nonzero(776))
+      count = s.PROGID != "KEM" ? std::int16_t{-1}
+                                : to_int16(ceiling_div(records_extra_896(4), 3));
+  } else if (code == "EC") {
+    bool all_blank = !slot_exists(7) && cell(274).is_zero();
+    for (int i : {1283, 1284, 1285, 1287, 1289}) all_blank = all_blank && !filled(s.TVD(i));
+    needed(!all_blank);
+  } else if (code == "F") {
+    needed(slot_exists(5));
+  } else if (code == "2210") {
+    form_2210(count);
+  } else if (code == "2210F") {
+    if (begins(s.TVA(197), 'Y')) {
+      needed(ISSET(s.TVC(18)) != 0 || begins(s.TVA(200), 'F'));
+      if (begins(s.TVA(200), 'S')) count = 0;
+    }
+  } else if (code == "2758") {
+    needed(begins(s.TVA(204), 'Y'));
+  } else if (code == "3800") {
+    bool any = filled(s.TVD(1056)) || any_rounds_nonzero({589, 605});
+    for (int i : {1057, 1058, 1059})
+      any = any || (filled(s.TVD(i)) && !begins(s.TVD(i), '0'));
+    needed(any);
+  } else if (code == "4562") {
+    count = depreciation_activity_count();
+  } else if (code == "DEPR") {
+    needed(depreciation_activity_count() > 0);
+  } else if (code == "4797A") {
+    needed(any_rounds_nonzero({611, 612, 614, 615, 616, 617, 623, 624, 627, 628, 629, 630, 631,
+                               632}) ||
+           filled(s.TVD(1125)));
+  } else if (code == "4797B") {
+    Amount n;
+    for (int i = 827; i <= 831; ++i) n = Amount(CLNG(n + cell(i)));
+    needed(n > Amount(0) || any_rounds_nonzero({825, 826}));
+  } else if (code == "4835") {
+    needed(slot_exists(8));
+  } else if (code == "4952") {
+    needed(any_rounds_nonzero({655, 656}));
+  } else if (code == "6198") {
+    needed(slot_exists(9));
+  } else if (code == "6252") {
+    needed(slot_exists(2));
+  } else if (code == "8271") {
+    needed(filled(s.TVD(859)) || cell(2258) > Amount(0));
+  } else if (code == "8582") {
+    needed(any_rounds_nonzero({2920, 2424, 2433}));
+    passive_override(count);
+  } else if (code == "8582 WKS") {
+    needed(any_rounds_nonzero({2420, 2424, 2433}));
+    passive_override(count);
+  } else if (code == "AMT PAS") {
+    needed(file_exists(s.CLIENTBASE + ".sp4"));
+    passive_override(count);
+  } else if (code == "PTP WKS") {
+    needed(file_exists(s.CLIENTBASE + ".sp5"));
+  } else if (code == "8582CR") {
+    needed(nonzero(4285));
+  } else if (code == "8736") {
+    needed(begins(s.TVA(225), 'Y'));
+  } else if (code == "8800") {
+    needed(begins(s.TVA(236), 'Y'));
+  } else if (code == "8801") {
+    needed(any_rounds_nonzero({713, 714}));
+  } else if (code == "K1") {
+    if (cell(21) >= Amount(0) || cell(7) < Amount(0) || begins(s.TVA(5), 'Y'))
+      if (slot_exists(1) && !begins(s.TVA(1), 'G')) count = to_int16(slot_records(1));
+  } else if (code == "GT") {
+    if (slot_exists(1) && begins(s.TVA(1), 'G')) count = to_int16(slot_records(1));
+  } else if (code == "LET") {
+    if (slot_exists(1)) count = to_int16(slot_records(1));
+  } else if (code == "TDF") {
+    form_tdf(count);
+  }
+}
+
+}  // namespace ts

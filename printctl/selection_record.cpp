@@ -1,0 +1,64 @@
+#include <string>
+
+#include "platform/binary_image.h"
+#include "printctl/print_control.h"
+
+namespace ts {
+
+namespace {
+
+constexpr std::size_t kMarkPos = 1;  // character 2 of SLLINE
+
+std::int16_t word_at(std::string_view image, std::size_t offset) {
+  return CVI(image.substr(offset, 2));
+}
+
+}  // namespace
+
+std::string selection_record_image(const FDSELREC& r) {
+  std::string image;
+  image.reserve(kSelRecLength);
+  image += MKI(r.SLWORD0);
+  image += r.SLCODE.str();
+  image += static_cast<char>(r.SLBYTE10);
+  image += r.SLLINE.str();
+  image += MKI(r.SLKIND);
+  image += MKI(r.SLCOUNT);
+  image += r.SLTITLE.str();
+  image += MKI(r.SLWORD93);
+  return image;
+}
+
+FDSELREC selection_record_from_image(std::string_view bytes) {
+  std::string image(bytes.substr(0, kSelRecLength));
+  image.resize(kSelRecLength, '\0');
+  const std::string_view v = image;
+  FDSELREC r;
+  r.SLWORD0 = word_at(v, 0);
+  r.SLCODE = v.substr(2, 8);
+  r.SLBYTE10 = static_cast<std::uint8_t>(v[10]);
+  r.SLLINE = v.substr(11, 63);
+  r.SLKIND = word_at(v, 74);
+  r.SLCOUNT = word_at(v, 76);
+  r.SLTITLE = v.substr(78, 15);
+  r.SLWORD93 = word_at(v, 93);
+  return r;
+}
+
+bool is_marked(const FDSELREC& entry) {
+  return entry.SLLINE.str()[kMarkPos] == '*';
+}
+
+void toggle_mark(FDSELREC& entry) {
+  std::string line = entry.SLLINE.str();
+  line[kMarkPos] = static_cast<char>(74 - static_cast<unsigned char>(line[kMarkPos]));
+  entry.SLLINE = line;
+}
+
+void set_mark(FDSELREC& entry, bool on) {
+  std::string line = entry.SLLINE.str();
+  line[kMarkPos] = on ? '*' : ' ';
+  entry.SLLINE = line;
+}
+
+}  // namespace ts

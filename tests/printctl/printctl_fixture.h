@@ -1,0 +1,104 @@
+// Runs of small test-only programs through the command line, on a work folder made per test:
+// the form-list and selection routines of the print front-ends, and the files they read.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/state_block.h"
+#include "platform/dos.h"
+#include "printctl/print_control.h"
+#include "programs/cli/taxsuite_cli.h"
+#include "tests/programs/test_files.h"
+
+namespace ts::printctl_test {
+
+namespace fs = std::filesystem;
+
+// One form of a form list, in file order; the integers the tests do not vary are 0.
+struct Row {
+  std::string code;
+  int optidx = 1;
+  std::string title;
+  std::string desc;
+  int slot = 0;
+  int kind = 0;
+  int count = 0;
+  std::string insttitle;
+  int loader = 0;
+  int word72 = 0;
+};
+
+// A form list text: one header line, then n and the rows.
+inline std::string form_list_text(const std::vector<Row>& rows) {
+  std::ostringstream s;
+  s << "1\r\nheader\r\n" << rows.size() << "\r\n";
+  for (const Row& r : rows)
+    s << "0,\"" << r.code << "\"," << r.optidx << ",\"" << r.title << "\",\"" << r.desc << "\","
+      << r.loader << ",0," << r.word72 << ",\"P" << r.code << "\"," << r.slot << "," << r.kind
+      << "," << r.count << ",\"" << r.insttitle << "\"\r\n";
+  return s.str();
+}
+
+inline const char* build_letter(PrintBuild b) {
+  switch (b) {
+    case PrintBuild::fkem: return "F";
+    case PrintBuild::bkem: return "B";
+    case PrintBuild::nkem: return "N";
+  }
+  return "F";
+}
+
+class PrintctlTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = testing_files::fresh_test_dir("taxsuite_printctl_"); }
+  void TearDown() override {
+    reset_dos();
+    fs::remove_all(dir_);
+  }
+
+  void file(const std::string& name, const std::string& bytes) {
+    testing_files::write_file(dir_ / name, bytes);
+  }
+  std::string read(const std::string& name) { return testing_files::read_file(dir_ / name); }
+  void form_list(PrintBuild b, const std::vector<Row>& rows) {
+    file(std::string(build_letter(b)) + "00prtS.dat", form_list_text(rows));
+  }
+
+  // Registers `body` as program TEST and runs it on the state `json` (RETTYPE is added when the
+  // text does not set it); the block as the program left it is kept in `after_`.
+  int run(const std::string& json, const std::function<void()>& body,
+          std::vector<std::string> extra = {}) {
+    testing_files::write_file(dir_ / "S.json", json);
+    registry_.add("TEST", [this, body] {
+      body();
+      after_ = state();
+    });
+    std::vector<std::string> args = {"run", "TEST", "--state", (dir_ / "S.json").string(),
+                                      "--drive", "C=" + dir_.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    out_.str("");
+    err_.str("");
+    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+  }
+
+  // FORMLIST of a build; the selection list it built is kept in `selection_`.
+  int run_formlist(PrintBuild b, const std::string& json, std::vector<std::string> extra = {}) {
+    return run(
+        json, [this, b] { FORMLIST(b, selection_); }, std::move(extra));
+  }
+
+  fs::path dir_;
+  ProgramRegistry registry_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+  StateBlock after_;
+  SelectionList selection_;
+};
+
+}  // namespace ts::printctl_test

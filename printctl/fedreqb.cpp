@@ -12,21 +12,18 @@ using namespace rules;
 void FEDREQB(std::string_view code, std::int16_t& count) {
   if (common_rule(code, count)) return;
   auto& s = state();
-  const auto needed = [&](bool when) {
-    if (when) count = -1;
-  };
   const auto& kind = s.TVA(1);
 
   if (code == "5500") {
-    needed(begins(kind, 'F') || begins(kind, ' '));
+    need(count, begins(kind, 'F') || begins(kind, ' '));
   } else if (code == "5500C/R") {
-    needed(begins(kind, 'C') || begins(kind, 'R'));
+    need(count, begins(kind, 'C') || begins(kind, 'R'));
   } else if (code == "5500EZ") {
-    needed(begins(kind, 'E'));
+    need(count, begins(kind, 'E'));
   } else if (code == "SCH. A") {
-    needed(nonzero(100));
+    need(count, nonzero(100));
   } else if (code == "SCH. B") {
-    needed(nonzero(101));
+    need(count, nonzero(101));
   } else if (code == "SCH. C") {
     count = to_int16(ceiling_div(chain_length(92), 39));
     if (count == 0 && (filled(s.TVD(399)) || filled(s.TVE(32)))) count = 1;
@@ -34,19 +31,19 @@ void FEDREQB(std::string_view code, std::int16_t& count) {
     count = to_int16(ceiling_div(CLNG(cell(108)), 3));
     if (count == 0 && nonzero(102)) count = 1;
   } else if (code == "SCH. E") {
-    needed(nonzero(103));
+    need(count, nonzero(103));
   } else if (code == "SCH. F") {
-    needed(nonzero(104));
+    need(count, nonzero(104));
   } else if (code == "SCH. P") {
-    needed(nonzero(105));
+    need(count, nonzero(105));
   } else if (code == "SCH. SSA" || code == "SCH. SS") {
     const std::int32_t list93 = chain_length(93);
     const std::int32_t longer = std::max(list93, chain_length(94));
     count = to_int16(ceiling_div(longer, 16));
   } else if (code == "5558") {
-    needed(begins(s.TVA(311), 'Y'));
+    need(count, begins(s.TVA(311), 'Y'));
   } else if (code == "8822") {
-    needed(begins(s.TVA(316), 'Y') || begins(s.TVA(317), 'Y') || begins(s.TVA(318), 'Y'));
+    need(count, begins(s.TVA(316), 'Y') || begins(s.TVA(317), 'Y') || begins(s.TVA(318), 'Y'));
   }
 }
 

@@ -91,9 +91,6 @@ void form_tdf(std::int16_t& count) {
 void FEDREQF(std::string_view code, std::int16_t& count) {
   if (common_rule(code, count)) return;
   auto& s = state();
-  const auto needed = [&](bool when) {
-    if (when) count = -1;
-  };
   const auto records_extra_896 = [&](int slot) {
     return slot_records(slot) + (nonzero(896) ? 1 : 0);
   };
@@ -104,82 +101,81 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
     if (any_rounds_nonzero({141, 142, 143}) && slot_exists(1))
       count = to_int16(ceiling_div(slot_records(1), 10));
   } else if (code == "J" || code == "2848" || code == "8822") {
-    needed(present_in_form_list(code));
+    need(count, present_in_form_list(code));
   } else if (code == "1041ES" || code == "1041A") {
-    needed(nonzero(162) || nonzero(163) || nonzero(164) || nonzero(165) || begins(s.TVA(145), '4'));
+    need(count,
+         nonzero(162) || nonzero(163) || nonzero(164) || nonzero(165) || begins(s.TVA(145), '4'));
   } else if (code == "C") {
-    needed(slot_exists(3) && cell(186).is_zero());
+    need(count, slot_exists(3) && cell(186).is_zero());
   } else if (code == "CEZ") {
-    needed(slot_exists(3) && cell(186) > Amount(0));
+    need(count, slot_exists(3) && cell(186) > Amount(0));
   } else if (code == "41D") {
-    needed(any_rounds_nonzero({215, 218, 221}) || nonzero(224) || nonzero(225));
+    need(count, any_rounds_nonzero({215, 218, 221}) || nonzero(224) || nonzero(225));
   } else if (code == "EA") {
-    needed(slot_exists(4) && records_extra_896(4) > 3);
+    need(count, slot_exists(4) && records_extra_896(4) > 3);
   } else if (code == "EB") {
     if (slot_exists(4) || rounds_nonzero(776))
-      count = s.PROGID != "KEM" ? std::int16_t{-1}
-                                : to_int16(ceiling_div(records_extra_896(4), 3));
+      count = s.PROGID != "KEM" ? std::int16_t{-1} : to_int16(ceiling_div(records_extra_896(4), 3));
   } else if (code == "EC") {
     bool all_blank = !slot_exists(7) && cell(274).is_zero();
     for (int i : {1283, 1284, 1285, 1287, 1289}) all_blank = all_blank && !filled(s.TVD(i));
-    needed(!all_blank);
+    need(count, !all_blank);
   } else if (code == "F") {
-    needed(slot_exists(5));
+    need(count, slot_exists(5));
   } else if (code == "2210") {
     form_2210(count);
   } else if (code == "2210F") {
     if (begins(s.TVA(197), 'Y')) {
-      needed(ISSET(s.TVC(18)) != 0 || begins(s.TVA(200), 'F'));
+      need(count, ISSET(s.TVC(18)) != 0 || begins(s.TVA(200), 'F'));
       if (begins(s.TVA(200), 'S')) count = 0;
     }
   } else if (code == "2758") {
-    needed(begins(s.TVA(204), 'Y'));
+    need(count, begins(s.TVA(204), 'Y'));
   } else if (code == "3800") {
     bool any = filled(s.TVD(1056)) || any_rounds_nonzero({589, 605});
-    for (int i : {1057, 1058, 1059})
-      any = any || (filled(s.TVD(i)) && !begins(s.TVD(i), '0'));
-    needed(any);
+    for (int i : {1057, 1058, 1059}) any = any || (filled(s.TVD(i)) && !begins(s.TVD(i), '0'));
+    need(count, any);
   } else if (code == "4562") {
     count = depreciation_activity_count();
   } else if (code == "DEPR") {
-    needed(depreciation_activity_count() > 0);
+    need(count, depreciation_activity_count() > 0);
   } else if (code == "4797A") {
-    needed(any_rounds_nonzero({611, 612, 614, 615, 616, 617, 623, 624, 627, 628, 629, 630, 631,
-                               632}) ||
-           filled(s.TVD(1125)));
+    need(count, any_rounds_nonzero(
+                    {611, 612, 614, 615, 616, 617, 623, 624, 627, 628, 629, 630, 631, 632}) ||
+                    filled(s.TVD(1125)));
   } else if (code == "4797B") {
     Amount n;
     for (int i = 827; i <= 831; ++i) n = Amount(CLNG(n + cell(i)));
-    needed(n > Amount(0) || any_rounds_nonzero({825, 826}));
+    need(count, n > Amount(0) || any_rounds_nonzero({825, 826}));
   } else if (code == "4835") {
-    needed(slot_exists(8));
+    need(count, slot_exists(8));
   } else if (code == "4952") {
-    needed(any_rounds_nonzero({655, 656}));
+    need(count, any_rounds_nonzero({655, 656}));
   } else if (code == "6198") {
-    needed(slot_exists(9));
+    need(count, slot_exists(9));
   } else if (code == "6252") {
-    needed(slot_exists(2));
+    need(count, slot_exists(2));
   } else if (code == "8271") {
-    needed(filled(s.TVD(859)) || cell(2258) > Amount(0));
+    need(count, filled(s.TVD(859)) || cell(2258) > Amount(0));
   } else if (code == "8582") {
-    needed(any_rounds_nonzero({2920, 2424, 2433}));
+    need(count, any_rounds_nonzero({2920, 2424, 2433}));
     passive_override(count);
   } else if (code == "8582 WKS") {
-    needed(any_rounds_nonzero({2420, 2424, 2433}));
+    need(count, any_rounds_nonzero({2420, 2424, 2433}));
     passive_override(count);
   } else if (code == "AMT PAS") {
-    needed(file_exists(s.CLIENTBASE + ".sp4"));
+    need(count, file_exists(s.CLIENTBASE + ".sp4"));
     passive_override(count);
   } else if (code == "PTP WKS") {
-    needed(file_exists(s.CLIENTBASE + ".sp5"));
+    need(count, file_exists(s.CLIENTBASE + ".sp5"));
   } else if (code == "8582CR") {
-    needed(nonzero(4285));
+    need(count, nonzero(4285));
   } else if (code == "8736") {
-    needed(begins(s.TVA(225), 'Y'));
+    need(count, begins(s.TVA(225), 'Y'));
   } else if (code == "8800") {
-    needed(begins(s.TVA(236), 'Y'));
+    need(count, begins(s.TVA(236), 'Y'));
   } else if (code == "8801") {
-    needed(any_rounds_nonzero({713, 714}));
+    need(count, any_rounds_nonzero({713, 714}));
   } else if (code == "K1") {
     if (cell(21) >= Amount(0) || cell(7) < Amount(0) || begins(s.TVA(5), 'Y'))
       if (slot_exists(1) && !begins(s.TVA(1), 'G')) count = to_int16(slot_records(1));

@@ -10,42 +10,39 @@ using namespace rules;
 void FEDREQN(std::string_view code, std::int16_t& count) {
   if (common_rule(code, count)) return;
   auto& s = state();
-  const auto needed = [&](bool when) {
-    if (when) count = -1;
-  };
   const auto& kind = s.TVA(1);
   const bool private_foundation = begins(kind, 'P');
 
   if (code == "990EZ") {
-    needed(begins(kind, 'E'));
+    need(count, begins(kind, 'E'));
   } else if (code == "990") {
-    needed(begins(kind, 'R') || begins(kind, ' '));
+    need(count, begins(kind, 'R') || begins(kind, ' '));
   } else if (code == "990A") {
-    needed(!private_foundation && nonzero(317));
+    need(count, !private_foundation && nonzero(317));
   } else if (code == "990PF") {
-    needed(private_foundation);
+    need(count, private_foundation);
   } else if (code == "2220PF") {
     if (private_foundation) {
-      needed(nonzero(2027));
+      need(count, nonzero(2027));
       if (cell(1704) < Amount(500) || begins(s.TVA(243), 'S')) count = 0;
-      needed(begins(s.TVA(243), 'F'));
+      need(count, begins(s.TVA(243), 'F'));
     }
   } else if (code == "1041ESP") {
-    needed(private_foundation && filled(s.TVA(244)));
+    need(count, private_foundation && filled(s.TVA(244)));
   } else if (code == "990T") {
-    needed(nonzero(318));
+    need(count, nonzero(318));
   } else if (code == "2220T") {
-    needed(nonzero(1427));
+    need(count, nonzero(1427));
     if (cell(1104) < Amount(500) || begins(s.TVA(149), 'S')) count = 0;
-    needed(begins(s.TVA(149), 'F'));
+    need(count, begins(s.TVA(149), 'F'));
   } else if (code == "1041EST") {
-    needed(filled(s.TVA(150)));
+    need(count, filled(s.TVA(150)));
   } else if (code == "2758") {
-    needed(begins(s.TVA(247), 'Y'));
+    need(count, begins(s.TVA(247), 'Y'));
   } else if (code == "4562" || code == "DEPR") {
-    needed(VAL(s.TVD(1750)) != 0);
+    need(count, VAL(s.TVD(1750)) != 0);
   } else if (code == "7004") {
-    needed(begins(s.TVA(261), 'Y'));
+    need(count, begins(s.TVA(261), 'Y'));
   } else if (code == "2220A") {
     count = 0;
     if (rounds_nonzero(1427) || begins(s.TVA(149), 'F')) ++count;
@@ -55,7 +52,7 @@ void FEDREQN(std::string_view code, std::int16_t& count) {
     if (filled(s.TVA(150))) ++count;
     if (private_foundation && filled(s.TVA(244))) ++count;
   } else if (code == "8822") {
-    needed(begins(s.TVA(288), 'Y') || begins(s.TVA(289), 'Y') || begins(s.TVA(290), 'Y'));
+    need(count, begins(s.TVA(288), 'Y') || begins(s.TVA(289), 'Y') || begins(s.TVA(290), 'Y'));
   }
 }
 

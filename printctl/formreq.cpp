@@ -7,9 +7,15 @@ std::int16_t FORMREQ(PrintBuild build, const FORMMSTR& row) {
   const std::string code = UCASE(TRIM(row.FMCODE));
   std::int16_t count = 0;
   switch (build) {
-    case PrintBuild::fkem: FEDREQF(code, count); break;
-    case PrintBuild::bkem: FEDREQB(code, count); break;
-    case PrintBuild::nkem: FEDREQN(code, count); break;
+    case PrintBuild::fkem:
+      FEDREQF(code, count);
+      break;
+    case PrintBuild::bkem:
+      FEDREQB(code, count);
+      break;
+    case PrintBuild::nkem:
+      FEDREQN(code, count);
+      break;
   }
   return count;
 }

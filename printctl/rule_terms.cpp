@@ -91,7 +91,9 @@ bool common_rule(std::string_view code, std::int16_t& count) {
       if (!RTRIM(setup(i)).empty()) return true;
     return false;
   };
-  const auto neither_blank_nor_n = [&](int i) { return filled(setup(i)) && !begins(setup(i), 'N'); };
+  const auto neither_blank_nor_n = [&](int i) {
+    return filled(setup(i)) && !begins(setup(i), 'N');
+  };
 
   if (code == "Z1") {
     if (corporate() && (!begins(setup(93), 'Y') || !any_title_line())) count = -1;

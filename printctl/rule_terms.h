@@ -10,6 +10,11 @@
 
 namespace ts::rules {
 
+// count := -1 (the form is needed) when `when` holds.
+inline void need(std::int16_t& count, bool when) {
+  if (when) count = -1;
+}
+
 // The first character of a fixed-width value is c.
 bool begins(std::string_view value, char c);
 // The value does not begin with a blank (an empty value counts as blank).

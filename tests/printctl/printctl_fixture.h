@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "common/state_block.h"
+#include "platform/cp437.h"
 #include "platform/dos.h"
+#include "platform/strings.h"
 #include "printctl/print_control.h"
 #include "programs/cli/taxsuite_cli.h"
 #include "tests/programs/test_files.h"
@@ -47,12 +50,35 @@ inline std::string form_list_text(const std::vector<Row>& rows) {
 
 inline const char* build_letter(PrintBuild b) {
   switch (b) {
-    case PrintBuild::fkem: return "F";
-    case PrintBuild::bkem: return "B";
-    case PrintBuild::nkem: return "N";
+    case PrintBuild::fkem:
+      return "F";
+    case PrintBuild::bkem:
+      return "B";
+    case PrintBuild::nkem:
+      return "N";
   }
   return "F";
 }
+
+// A screen dump of --screens read back as 25 rows of 80 code page 437 bytes.
+class Dump {
+ public:
+  explicit Dump(const std::string& utf8) {
+    std::istringstream in(utf8);
+    for (std::string line; std::getline(in, line);)
+      rows_.push_back(utf8_to_cp437(line).value_or(""));
+  }
+  bool valid() const { return rows_.size() == 25; }
+  // n characters of a row from a column (1-based).
+  std::string at(int row, int col, std::size_t n) const {
+    if (row < 1 || row > static_cast<int>(rows_.size())) return {};
+    return rows_[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(col - 1), n);
+  }
+  const std::string& row(int r) const { return rows_.at(static_cast<std::size_t>(r - 1)); }
+
+ private:
+  std::vector<std::string> rows_;
+};
 
 class PrintctlTest : public ::testing::Test {
  protected:
@@ -66,6 +92,18 @@ class PrintctlTest : public ::testing::Test {
     testing_files::write_file(dir_ / name, bytes);
   }
   std::string read(const std::string& name) { return testing_files::read_file(dir_ / name); }
+  // Screen dump k of --screens DIR (dir_ / "dumps").
+  Dump dump(int k) {
+    char name[32];
+    std::snprintf(name, sizeof name, "dumps/screen-%04d.txt", k);
+    return Dump(read(name));
+  }
+  bool has_dump(int k) {
+    char name[32];
+    std::snprintf(name, sizeof name, "dumps/screen-%04d.txt", k);
+    return fs::exists(dir_ / name);
+  }
+  std::vector<std::string> dumps_option() { return {"--screens", (dir_ / "dumps").string()}; }
   void form_list(PrintBuild b, const std::vector<Row>& rows) {
     file(std::string(build_letter(b)) + "00prtS.dat", form_list_text(rows));
   }
@@ -79,8 +117,8 @@ class PrintctlTest : public ::testing::Test {
       body();
       after_ = state();
     });
-    std::vector<std::string> args = {"run", "TEST", "--state", (dir_ / "S.json").string(),
-                                      "--drive", "C=" + dir_.string()};
+    std::vector<std::string> args = {
+        "run", "TEST", "--state", (dir_ / "S.json").string(), "--drive", "C=" + dir_.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     out_.str("");
     err_.str("");

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "common/message_line.h"
 #include "common/scoped_file.h"
-#include "common/soundit.h"
 #include "common/state_block.h"
-#include "common/wait4key.h"
 #include "platform/boxes.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"

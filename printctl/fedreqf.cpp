@@ -1,7 +1,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "calc/prtmisc3.h"
+#include "calc/shared/shared.h"
 #include "common/state_block.h"
 #include "common/typed_vars.h"
 #include "platform/dos.h"

@@ -1,19 +1,25 @@
-// Runs one whole-program case (tests/cases/README.md): sets up a folder, runs `taxsuite` in it,
-// and compares the exit status, the standard output, files and state cells with the case.
+// Runs the whole-program cases of one case file (tests/cases/README.md): for each run of the file
+// it sets up a work folder, runs `taxsuite` in it, and compares the exit status, the standard
+// output, files and state cells with what the case expects.
 //
 //   case_driver TAXSUITE CASE_FILE WORK_DIR
+//
+// Exit status 0 when every run passes, 1 when one fails, 2 when the case file is malformed.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/json.h"
@@ -22,12 +28,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Section {
-  std::string kind;  // "args", "state", "file", "expect-file", ...
-  std::string arg;   // the name after the kind
-  std::vector<std::string> lines;
-  int line_no = 0;
+// A fault in the case file itself, at a line of it.
+class CaseError : public std::runtime_error {
+ public:
+  CaseError(int at, const std::string& what) : std::runtime_error(what), line(at) {}
+  int line;
 };
+
+struct Line {
+  std::string text;
+  int no = 0;
+};
+
+struct Section {
+  std::string kind;  // "args", "state", "file", "expect-file", "set-state", ...
+  std::string arg;   // the name after the kind
+  std::vector<Line> lines;
+  int line_no = 0;
+  std::optional<std::string> bytes;  // the whole content, when a table cell gives it
+};
+
+struct Run {
+  std::string name;  // empty for a file of a single run
+  int line_no = 0;
+  bool then = false;  // starts from the folder the previous run left
+  std::vector<Section> sections;
+};
+
+struct Case {
+  std::vector<Section> shared;  // the fixture and expectations of every run
+  std::vector<Run> runs;
+};
+
+const std::set<std::string, std::less<>> kSetupKinds = {
+    "args", "state", "set-state", "file", "file-lf", "file-hex", "remove"};
+const std::set<std::string, std::less<>> kExpectKinds = {
+    "status",          "stdout",         "expect-file",      "expect-file-lf",
+    "expect-file-hex", "expect-missing", "expect-unchanged", "expect-state"};
+const std::set<std::string, std::less<>> kNamedKinds = {
+    "file",        "file-lf",         "file-hex",       "remove",          "expect-file",
+    "expect-file-lf", "expect-file-hex", "expect-missing", "expect-unchanged"};
 
 std::string read_all(const fs::path& path, bool& ok) {
   std::ifstream in(path, std::ios::binary);
@@ -37,33 +77,46 @@ std::string read_all(const fs::path& path, bool& ok) {
   return s.str();
 }
 
-std::vector<Section> parse_case(const std::string& text) {
-  std::vector<Section> sections;
-  std::istringstream in(text);
-  std::string line;
-  int no = 0;
-  while (std::getline(in, line)) {
-    ++no;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.starts_with("== ")) {
-      Section s;
-      std::string head = line.substr(3);
-      std::size_t sp = head.find(' ');
-      s.kind = head.substr(0, sp);
-      if (sp != std::string::npos) s.arg = head.substr(sp + 1);
-      s.line_no = no;
-      sections.push_back(std::move(s));
-    } else if (!sections.empty()) {
-      sections.back().lines.push_back(line);
-    } else if (!line.empty() && line[0] != '#') {
-      throw std::runtime_error("line " + std::to_string(no) + ": text before the first section");
+// Where `what` starts in `text` outside quotes ('...' and "..."; \ escapes one character outside
+// quotes and inside "..."), or npos.
+std::size_t find_unquoted(std::string_view text, std::string_view what, std::size_t from = 0) {
+  char quote = 0;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\\' && quote != '\'') {
+      ++i;
+    } else if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (text.substr(i, what.size()) == what) {
+      return i;
     }
   }
-  // Blank lines at the end of a section separate sections; they are not part of it.
-  for (Section& s : sections) {
-    while (!s.lines.empty() && s.lines.back().empty()) s.lines.pop_back();
+  return std::string_view::npos;
+}
+
+std::string trim(std::string_view s) {
+  std::size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  std::size_t e = s.find_last_not_of(" \t");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+// A line of cells without its note (from an unquoted '#' on), trimmed.
+std::string without_note(std::string_view line) {
+  return trim(line.substr(0, find_unquoted(line, "#")));
+}
+
+std::vector<std::string> split_unquoted(std::string_view text, std::string_view sep) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t at = find_unquoted(text, sep, from);
+    parts.push_back(trim(text.substr(from, at - from)));
+    if (at == std::string_view::npos) return parts;
+    from = at + sep.size();
   }
-  return sections;
 }
 
 // Splits a command line: blanks separate words; '...' and "..." quote; \ escapes one character.
@@ -102,21 +155,23 @@ std::vector<std::string> split_words(const std::string& text) {
   return words;
 }
 
-std::string join(const std::vector<std::string>& lines, std::string_view end) {
+std::string join(const std::vector<Line>& lines, std::string_view end) {
   std::string out;
-  for (const std::string& l : lines) {
-    out += l;
+  for (const Line& l : lines) {
+    out += l.text;
     out += end;
   }
   return out;
 }
 
-std::string from_hex(const std::vector<std::string>& lines) {
+std::string from_hex(std::string_view text) {
   std::string digits;
-  for (const std::string& l : lines) {
-    for (char c : l) {
-      if (c != ' ' && c != '\t') digits += c;
+  for (char c : text) {
+    if (c == ' ' || c == '\t') continue;
+    if (!std::isxdigit(static_cast<unsigned char>(c))) {
+      throw std::runtime_error(std::string("not a hex digit: ") + c);
     }
+    digits += c;
   }
   if (digits.size() % 2) throw std::runtime_error("odd number of hex digits");
   std::string out;
@@ -126,12 +181,38 @@ std::string from_hex(const std::vector<std::string>& lines) {
   return out;
 }
 
-// The content of a file section by its kind's suffix: CR LF lines, LF lines, or hex bytes.
-std::string content_of(const Section& s, const std::string& base) {
-  if (s.kind == base) return join(s.lines, "\r\n");
-  if (s.kind == base + "-lf") return join(s.lines, "\n");
-  if (s.kind == base + "-hex") return from_hex(s.lines);
-  throw std::runtime_error("unknown section " + s.kind);
+// The suffix of a file kind ("", "-lf" or "-hex") after its base ("file", "expect-file").
+std::string_view form_of(std::string_view kind, std::string_view base) {
+  return kind.substr(base.size());
+}
+
+// The content of a file section: CR LF lines, LF lines, or hex bytes, by the kind's suffix.
+std::string content_of(const Section& s, std::string_view base) {
+  if (s.bytes) return *s.bytes;
+  std::string_view form = form_of(s.kind, base);
+  if (form == "-hex") return from_hex(join(s.lines, ""));
+  return join(s.lines, form == "-lf" ? "\n" : "\r\n");
+}
+
+// A table cell that gives a text: a JSON string is the text as it stands (characters of code
+// page 437, as the state file reads them), an array of strings its lines, each ended by `end`.
+std::string text_of_cell(const std::string& cell, std::string_view end) {
+  ts::json::Value v = ts::json::parse(cell);
+  if (v.is_string()) return v.text();
+  if (!v.is_array()) throw std::runtime_error("expected a JSON string or an array of lines");
+  std::string out;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (!v.at(i).is_string()) throw std::runtime_error("a line of the array is not a string");
+    out += v.at(i).text();
+    out += end;
+  }
+  return out;
+}
+
+// The content a file column's cell gives, by the column's form.
+std::string file_cell(std::string_view form, const std::string& cell) {
+  if (form == "-hex") return from_hex(text_of_cell(cell, ""));
+  return text_of_cell(cell, form == "-lf" ? "\n" : "\r\n");
 }
 
 // A path of the case: relative, without "..", inside the work folder.
@@ -144,13 +225,305 @@ fs::path inside(const fs::path& work, const std::string& name) {
   return work / rel;
 }
 
+// ---- state cells ---------------------------------------------------------------------------
+
+// The steps of a cell, MEMBER, MEMBER(i), MEMBER(i,j,k), MEMBER(i).FIELD, MEMBER.FIELD ...: the
+// keys of the objects of the state file that lead to it.
+std::vector<std::string> cell_keys(const std::string& cell) {
+  std::vector<std::string> keys;
+  auto name_end = [&](std::size_t from) {
+    std::size_t e = from;
+    while (e < cell.size() && cell[e] != '(' && cell[e] != '.') ++e;
+    return e;
+  };
+  std::size_t i = name_end(0);
+  keys.push_back(cell.substr(0, i));
+  while (i < cell.size()) {
+    if (cell[i] == '(') {
+      std::size_t close = cell.find(')', i);
+      if (close == std::string::npos) throw std::runtime_error("bad cell " + cell);
+      std::string index = cell.substr(i + 1, close - i - 1);
+      index.erase(std::remove(index.begin(), index.end(), ' '), index.end());
+      keys.push_back(index);
+      i = close + 1;
+    } else {
+      std::size_t end = name_end(i + 1);
+      keys.push_back(cell.substr(i + 1, end - i - 1));
+      i = end;
+    }
+  }
+  for (const std::string& k : keys) {
+    if (k.empty()) throw std::runtime_error("bad cell " + cell);
+  }
+  return keys;
+}
+
+// The cell in the written state; nullptr when the file leaves it at its default.
+const ts::json::Value* find_cell(const ts::json::Value& root, const std::string& cell) {
+  const ts::json::Value* v = &root;
+  for (const std::string& key : cell_keys(cell)) {
+    v = v->is_object() ? v->find(key) : nullptr;
+    if (!v) return nullptr;
+  }
+  return v;
+}
+
+// Gives the cell a value, or leaves it at its default (nullopt), in a state before the run.
+void set_cell(ts::json::Value& root, const std::string& cell,
+              const std::optional<ts::json::Value>& value) {
+  std::vector<std::string> keys = cell_keys(cell);
+  ts::json::Value* v = &root;
+  for (std::size_t k = 0; k + 1 < keys.size(); ++k) {
+    ts::json::Value* next = v->find(keys[k]);
+    if (!next) {
+      if (!value) return;
+      v->set(keys[k], ts::json::Value::object());
+      next = v->find(keys[k]);
+    }
+    if (!next->is_object()) throw std::runtime_error(cell + ": " + keys[k] + " is not an object");
+    v = next;
+  }
+  if (value) {
+    v->set(keys.back(), *value);
+  } else {
+    v->erase(keys.back());
+  }
+}
+
+// A value as a message shows it: on one line, without the writer's line end.
+std::string shown(const ts::json::Value& v) {
+  std::string text = ts::json::write(v);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// One "CELL = VALUE  # note" line; VALUE is JSON or "-" (the default), the note is optional.
+struct CellLine {
+  std::string cell;
+  std::string value;
+  int no = 0;
+};
+
+std::optional<CellLine> cell_line(const Line& line) {
+  std::string text = without_note(line.text);
+  if (text.empty()) return std::nullopt;
+  std::size_t eq = text.find(" = ");
+  if (eq == std::string::npos) {
+    throw CaseError(line.no, "expected \"CELL = VALUE\": " + line.text);
+  }
+  return CellLine{trim(text.substr(0, eq)), trim(text.substr(eq + 3)), line.no};
+}
+
+std::optional<ts::json::Value> cell_value(const CellLine& c) {
+  if (c.value == "-") return std::nullopt;
+  try {
+    return ts::json::parse(c.value);
+  } catch (const std::exception& e) {
+    throw CaseError(c.no, c.cell + ": " + e.what());
+  }
+}
+
+// ---- reading a case ------------------------------------------------------------------------
+
+std::vector<Section> read_sections(const std::string& text) {
+  std::vector<Section> sections;
+  std::istringstream in(text);
+  std::string line;
+  int no = 0;
+  while (std::getline(in, line)) {
+    ++no;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("== ")) {
+      Section s;
+      std::string head = trim(line.substr(3));
+      std::size_t sp = head.find(' ');
+      s.kind = head.substr(0, sp);
+      if (sp != std::string::npos) s.arg = trim(head.substr(sp + 1));
+      s.line_no = no;
+      sections.push_back(std::move(s));
+    } else if (!sections.empty()) {
+      sections.back().lines.push_back({line, no});
+    } else if (!line.empty() && line[0] != '#') {
+      throw CaseError(no, "text before the first section");
+    }
+  }
+  // Blank lines at the end of a section separate sections; they are not part of it.
+  for (Section& s : sections) {
+    while (!s.lines.empty() && s.lines.back().text.empty()) s.lines.pop_back();
+  }
+  return sections;
+}
+
+void check_run_name(const std::string& name, int line, std::set<std::string>& seen) {
+  bool ok = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+  });
+  if (!ok || name == "." || name == "..") {
+    throw CaseError(line, "a run needs a name of letters, digits, '_', '-' and '.': \"" + name +
+                              "\"");
+  }
+  if (!seen.insert(name).second) throw CaseError(line, "a second run named " + name);
+}
+
+// A column of a table: where it stands (setup or expectation) and what it names.
+struct Column {
+  std::string head;
+  bool expect = false;
+};
+
+// The sections one cell of a table row stands for, added to `run`.
+void add_cell(Run& run, const Column& col, const std::string& value, int no) {
+  if (value.empty()) return;
+  Section s;
+  s.line_no = no;
+  std::string word = col.head.substr(0, col.head.find(' '));
+  std::string name = col.head.find(' ') == std::string::npos
+                         ? std::string()
+                         : trim(col.head.substr(col.head.find(' ') + 1));
+  try {
+    if (word == "file" || word == "file-lf" || word == "file-hex") {
+      if (name.empty()) throw std::runtime_error("the column \"" + col.head + "\" needs a name");
+      s.arg = name;
+      if (col.expect) {
+        if (value == "-") {
+          s.kind = "expect-missing";
+        } else if (value == "=") {
+          s.kind = "expect-unchanged";
+        } else {
+          s.kind = "expect-" + word;
+          s.bytes = file_cell(form_of(word, "file"), value);
+        }
+      } else if (value == "-") {
+        s.kind = "remove";
+      } else {
+        s.kind = word;
+        s.bytes = file_cell(form_of(word, "file"), value);
+      }
+    } else if (col.head == "args" || col.head == "status" || col.head == "stdout") {
+      if (col.expect != (col.head != "args")) {
+        throw std::runtime_error(col.head == "args" ? "the arguments stand before \"=>\""
+                                                    : "an expectation stands after \"=>\"");
+      }
+      s.kind = col.head;
+      if (col.head == "stdout") {
+        s.bytes = text_of_cell(value, "\n");
+      } else {
+        s.lines.push_back({value, no});
+      }
+    } else {
+      cell_keys(col.head);
+      s.kind = col.expect ? "expect-state" : "set-state";
+      s.lines.push_back({col.head + " = " + value, no});
+    }
+  } catch (const CaseError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw CaseError(no, col.head + ": " + e.what());
+  }
+  run.sections.push_back(std::move(s));
+}
+
+// The runs of a table: a head line "run | COLUMN ... => COLUMN ...", then a row per run, each
+// row optionally followed by "+ COLUMN = VALUE" lines of further expectations.
+std::vector<Run> read_table(const Section& table, std::set<std::string>& names) {
+  std::vector<Column> columns;
+  std::vector<Run> runs;
+  auto split_row = [](const std::string& text, int no) {
+    std::vector<std::string> sides = split_unquoted(text, "=>");
+    if (sides.size() != 2) throw CaseError(no, "a table line needs one \"=>\"");
+    std::vector<std::string> setup = split_unquoted(sides[0], "|");
+    std::vector<std::string> expect = split_unquoted(sides[1], "|");
+    return std::pair{setup, expect};
+  };
+  std::size_t setup_count = 0;
+  for (const Line& line : table.lines) {
+    std::string text = without_note(line.text);
+    if (text.empty()) continue;
+    if (columns.empty()) {
+      auto [setup, expect] = split_row(text, line.no);
+      if (setup.front() != "run") throw CaseError(line.no, "a table's first column is \"run\"");
+      setup_count = setup.size();
+      for (std::size_t i = 1; i < setup.size(); ++i) columns.push_back({setup[i], false});
+      for (const std::string& head : expect) columns.push_back({head, true});
+      for (const Column& c : columns) {
+        if (c.head.empty()) throw CaseError(line.no, "a column of the table has no name");
+      }
+      continue;
+    }
+    if (text.starts_with("+")) {
+      if (runs.empty()) throw CaseError(line.no, "a \"+\" line belongs below a row");
+      std::string rest = trim(text.substr(1));
+      std::size_t eq = rest.find(" = ");
+      if (eq == std::string::npos) {
+        throw CaseError(line.no, "expected \"+ COLUMN = VALUE\": " + line.text);
+      }
+      add_cell(runs.back(), {trim(rest.substr(0, eq)), true}, trim(rest.substr(eq + 3)), line.no);
+      continue;
+    }
+    auto [setup, expect] = split_row(text, line.no);
+    if (setup.size() != setup_count || setup.size() + expect.size() != columns.size() + 1) {
+      throw CaseError(line.no, "the row has not the table's columns");
+    }
+    Run run;
+    run.name = setup.front();
+    run.line_no = line.no;
+    check_run_name(run.name, line.no, names);
+    std::vector<std::string> cells(setup.begin() + 1, setup.end());
+    cells.insert(cells.end(), expect.begin(), expect.end());
+    for (std::size_t i = 0; i < columns.size(); ++i) add_cell(run, columns[i], cells[i], line.no);
+    runs.push_back(std::move(run));
+  }
+  if (columns.empty()) throw CaseError(table.line_no, "the table has no head line");
+  return runs;
+}
+
+Case read_case(const std::string& text) {
+  Case c;
+  std::set<std::string> names;
+  bool after_table = false;  // a section after a table needs a run first
+  for (Section& s : read_sections(text)) {
+    if (s.kind == "run" || s.kind == "then") {
+      if (s.kind == "then" && c.runs.empty()) {
+        throw CaseError(s.line_no, "\"== then\" continues a run: there is none before it");
+      }
+      check_run_name(s.arg, s.line_no, names);
+      for (const Line& l : s.lines) {
+        if (!l.text.empty() && l.text[0] != '#') {
+          throw CaseError(l.no, "only comment lines follow \"== " + s.kind + "\"");
+        }
+      }
+      c.runs.push_back({s.arg, s.line_no, s.kind == "then", {}});
+      after_table = false;
+    } else if (s.kind == "table") {
+      std::vector<Run> rows = read_table(s, names);
+      for (Run& r : rows) c.runs.push_back(std::move(r));
+      after_table = true;
+    } else if (kSetupKinds.contains(s.kind) || kExpectKinds.contains(s.kind)) {
+      if (kNamedKinds.contains(s.kind) && s.arg.empty()) {
+        throw CaseError(s.line_no, "\"== " + s.kind + "\" needs a file name");
+      }
+      if (after_table) {
+        throw CaseError(s.line_no, "a section after a table belongs to a \"== run\"");
+      }
+      // Sections before the first run are shared; the others belong to the run above them.
+      (c.runs.empty() ? c.shared : c.runs.back().sections).push_back(std::move(s));
+    } else {
+      throw CaseError(s.line_no, "unknown section \"" + s.kind + "\"");
+    }
+  }
+  if (c.runs.empty()) c.runs.push_back({"", 0, false, {}});
+  return c;
+}
+
+// ---- running -------------------------------------------------------------------------------
+
 struct RunResult {
   int status = -1;
   std::string out;
 };
 
-RunResult run(const std::string& program, const std::vector<std::string>& args,
-              const fs::path& work) {
+RunResult run_program(const std::string& program, const std::vector<std::string>& args,
+                      const fs::path& work) {
   int pipefd[2];
   if (::pipe(pipefd) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();
@@ -184,121 +557,217 @@ RunResult run(const std::string& program, const std::vector<std::string>& args,
   return result;
 }
 
-// A state cell: MEMBER, MEMBER(i), MEMBER(i,j,k), MEMBER(i).FIELD, MEMBER.FIELD ... in the
-// written state; nullptr when the file leaves it at its default.
-const ts::json::Value* find_cell(const ts::json::Value& root, const std::string& path) {
-  const ts::json::Value* v = &root;
-  std::size_t i = 0;
-  auto name_end = [&](std::size_t from) {
-    std::size_t e = from;
-    while (e < path.size() && path[e] != '(' && path[e] != '.') ++e;
-    return e;
-  };
-  std::size_t e = name_end(0);
-  v = v->find(path.substr(0, e));
-  i = e;
-  while (v && i < path.size()) {
-    if (path[i] == '(') {
-      std::size_t close = path.find(')', i);
-      if (close == std::string::npos) throw std::runtime_error("bad cell " + path);
-      std::string index = path.substr(i + 1, close - i - 1);
-      index.erase(std::remove(index.begin(), index.end(), ' '), index.end());
-      v = v->is_object() ? v->find(index) : nullptr;
-      i = close + 1;
-    } else {
-      std::size_t end = name_end(i + 1);
-      v = v->is_object() ? v->find(path.substr(i + 1, end - i - 1)) : nullptr;
-      i = end;
-    }
-  }
-  return v;
+// A text as a failure message shows it between its "---" lines.
+std::string block(const std::string& text) {
+  return text.empty() || text.back() == '\n' ? text : text + "\n";
 }
 
-int check(const std::string& taxsuite, const fs::path& case_file, const fs::path& work) {
+// Where two texts first differ, for a message: "byte N, line L".
+std::string first_difference(const std::string& want, const std::string& have) {
+  std::size_t i = 0;
+  while (i < want.size() && i < have.size() && want[i] == have[i]) ++i;
+  long line = 1 + std::count(have.begin(), have.begin() + static_cast<long>(i), '\n');
+  return "first difference at byte " + std::to_string(i) + ", line " + std::to_string(line);
+}
+
+class Checker {
+ public:
+  Checker(std::string taxsuite, fs::path case_file)
+      : taxsuite_(std::move(taxsuite)), case_file_(std::move(case_file)) {}
+
+  int failures() const { return failures_; }
+
+  // Sets up the run's folder `dir`, runs it and checks it; `shared` are the file's shared
+  // sections.
+  void run(const Run& run, const std::vector<Section>& shared, const fs::path& dir) {
+    run_ = &run;
+    // The setup: a fresh run gets the shared fixture, then its own sections.
+    std::vector<const Section*> setup;
+    std::vector<const Section*> expect;
+    const Section* args = nullptr;
+    const Section* status = nullptr;
+    const Section* stdout_section = nullptr;
+    auto take = [&](const Section& s, bool fixture) {
+      if (s.kind == "args") {
+        args = &s;
+      } else if (s.kind == "status") {
+        status = &s;
+      } else if (s.kind == "stdout") {
+        stdout_section = &s;
+      } else if (kSetupKinds.contains(s.kind)) {
+        if (fixture) setup.push_back(&s);
+      } else {
+        expect.push_back(&s);
+      }
+    };
+    for (const Section& s : shared) take(s, !run.then);
+    for (const Section& s : run.sections) take(s, true);
+    if (!args) throw CaseError(run.line_no, "the run has no \"== args\" section");
+
+    std::vector<CellLine> edits;
+    for (const Section* s : setup) {
+      if (s->kind == "state") {
+        std::ofstream(dir / "STATE.json", std::ios::binary)
+            << (s->bytes ? *s->bytes : join(s->lines, "\n"));
+      } else if (s->kind == "set-state") {
+        for (const Line& l : s->lines) {
+          if (auto c = cell_line(l)) edits.push_back(*c);
+        }
+      } else if (s->kind == "remove") {
+        fs::remove(inside(dir, s->arg));
+      } else {
+        fs::path target = inside(dir, s->arg);
+        fs::create_directories(target.parent_path());
+        std::ofstream(target, std::ios::binary) << content_of(*s, "file");
+      }
+    }
+    if (!edits.empty()) edit_state(dir / "STATE.json", edits);
+
+    // What the files to be left unchanged hold before the run.
+    std::vector<std::pair<const Section*, std::optional<std::string>>> before;
+    for (const Section* s : expect) {
+      if (s->kind != "expect-unchanged") continue;
+      bool exists = false;
+      std::string text = read_all(inside(dir, s->arg), exists);
+      before.emplace_back(s, exists ? std::optional(text) : std::nullopt);
+    }
+
+    RunResult got = run_program(taxsuite_, split_words(join(args->lines, " ")), dir);
+
+    int want_status = 0;
+    if (status) {
+      try {
+        want_status = std::stoi(status->lines.empty() ? "x" : status->lines.front().text);
+      } catch (const std::exception&) {
+        throw CaseError(status->line_no, "the status is not a number");
+      }
+    }
+    if (got.status != want_status) {
+      fail(status ? status->line_no : run.line_no,
+           "exit status " + std::to_string(got.status) + ", expected " +
+               std::to_string(want_status));
+    }
+    if (stdout_section) {
+      std::string want = stdout_section->bytes ? *stdout_section->bytes
+                                               : join(stdout_section->lines, "\n");
+      if (got.out != want) {
+        fail(stdout_section->line_no, "standard output differs:\n--- expected\n" + block(want) +
+                                          "--- got\n" + block(got.out) + "---");
+      }
+    }
+    for (const auto& [s, text] : before) {
+      bool exists = false;
+      std::string have = read_all(inside(dir, s->arg), exists);
+      if (!text) {
+        fail(s->line_no, "no file " + s->arg + " before the run, to be left unchanged");
+      } else if (!exists) {
+        fail(s->line_no, "file " + s->arg + " is gone, expected it unchanged");
+      } else if (have != *text) {
+        fail(s->line_no, "file " + s->arg + " changed (" + first_difference(*text, have) +
+                             "):\n--- before\n" + block(*text) + "--- after\n" + block(have) +
+                             "---");
+      }
+    }
+    for (const Section* s : expect) check(*s, dir);
+  }
+
+ private:
+  void fail(int line, const std::string& what) {
+    ++failures_;
+    std::cerr << case_file_.string();
+    if (line > 0) std::cerr << ":" << line;
+    if (!run_->name.empty()) std::cerr << ": run " << run_->name;
+    std::cerr << ": " << what << "\n";
+  }
+
+  static void edit_state(const fs::path& file, const std::vector<CellLine>& edits) {
+    bool exists = false;
+    std::string text = read_all(file, exists);
+    ts::json::Value root = exists ? ts::json::parse(text) : ts::json::Value::object();
+    for (const CellLine& c : edits) {
+      try {
+        set_cell(root, c.cell, cell_value(c));
+      } catch (const CaseError&) {
+        throw;
+      } catch (const std::exception& e) {
+        throw CaseError(c.no, e.what());
+      }
+    }
+    std::ofstream(file, std::ios::binary) << ts::json::write(root);
+  }
+
+  void check(const Section& s, const fs::path& dir) {
+    if (s.kind.starts_with("expect-file")) {
+      std::string want = content_of(s, "expect-file");
+      bool exists = false;
+      std::string have = read_all(inside(dir, s.arg), exists);
+      if (!exists) {
+        fail(s.line_no, "no file " + s.arg);
+      } else if (have != want) {
+        fail(s.line_no, "file " + s.arg + " differs (" + first_difference(want, have) +
+                            "):\n--- expected\n" + block(want) + "--- got\n" + block(have) +
+                            "---");
+      }
+    } else if (s.kind == "expect-missing") {
+      if (fs::exists(inside(dir, s.arg))) fail(s.line_no, "file " + s.arg + " exists");
+    } else if (s.kind == "expect-state") {
+      bool exists = false;
+      std::string state_text = read_all(dir / (s.arg.empty() ? "STATE.json" : s.arg), exists);
+      if (!exists) {
+        fail(s.line_no, "no state file");
+        return;
+      }
+      ts::json::Value root;
+      try {
+        root = ts::json::parse(state_text);
+      } catch (const std::exception& e) {
+        fail(s.line_no, std::string("the state file does not read: ") + e.what());
+        return;
+      }
+      for (const Line& line : s.lines) {
+        std::optional<CellLine> c = cell_line(line);
+        if (!c) continue;
+        std::optional<ts::json::Value> want = cell_value(*c);
+        const ts::json::Value* have = find_cell(root, c->cell);
+        if (!want) {
+          if (have) fail(c->no, c->cell + " is " + shown(*have) + ", expected the default");
+        } else if (!have) {
+          fail(c->no, c->cell + " is at its default, expected " + shown(*want));
+        } else if (!(*have == *want)) {
+          fail(c->no, c->cell + " is " + shown(*have) + ", expected " + shown(*want));
+        }
+      }
+    }
+  }
+
+  std::string taxsuite_;
+  fs::path case_file_;
+  const Run* run_ = nullptr;
+  int failures_ = 0;
+};
+
+int check_case(const std::string& taxsuite, const fs::path& case_file, const fs::path& work) {
   bool ok = false;
   std::string text = read_all(case_file, ok);
   if (!ok) throw std::runtime_error("cannot read " + case_file.string());
-  std::vector<Section> sections = parse_case(text);
+  Case c = read_case(text);
 
   fs::remove_all(work);
   fs::create_directories(work);
-  std::vector<std::string> args;
-  std::optional<int> want_status;
-  bool have_args = false;
-  for (const Section& s : sections) {
-    if (s.kind == "args") {
-      args = split_words(join(s.lines, " "));
-      have_args = true;
-    } else if (s.kind == "state") {
-      std::ofstream(work / "STATE.json", std::ios::binary) << join(s.lines, "\n");
-    } else if (s.kind.starts_with("file")) {
-      fs::path target = inside(work, s.arg);
-      fs::create_directories(target.parent_path());
-      std::ofstream(target, std::ios::binary) << content_of(s, "file");
-    } else if (s.kind == "status") {
-      want_status = std::stoi(s.lines.empty() ? "x" : s.lines.front());
+  Checker checker(taxsuite, case_file);
+  fs::path previous;
+  for (const Run& run : c.runs) {
+    // Each run keeps its own folder, so that a failed run can be looked at afterwards.
+    fs::path dir = run.name.empty() ? work : work / run.name;
+    if (run.then) {
+      fs::copy(previous, dir, fs::copy_options::recursive);
+    } else {
+      fs::create_directories(dir);
     }
+    checker.run(run, c.shared, dir);
+    previous = dir;
   }
-  if (!have_args) throw std::runtime_error("the case has no \"== args\" section");
-
-  RunResult got = run(taxsuite, args, work);
-  int failures = 0;
-  auto fail = [&](const Section* s, const std::string& what) {
-    ++failures;
-    std::cerr << case_file.string();
-    if (s) std::cerr << ":" << s->line_no;
-    std::cerr << ": " << what << "\n";
-  };
-  if (got.status != want_status.value_or(0)) {
-    fail(nullptr, "exit status " + std::to_string(got.status) + ", expected " +
-                      std::to_string(want_status.value_or(0)));
-  }
-  for (const Section& s : sections) {
-    if (s.kind == "stdout") {
-      std::string want = join(s.lines, "\n");
-      if (got.out != want)
-        fail(&s, "standard output differs:\n--- expected\n" + want + "--- got\n" + got.out + "---");
-    } else if (s.kind.starts_with("expect-file")) {
-      std::string want = content_of(s, "expect-file");
-      bool exists = false;
-      std::string have = read_all(inside(work, s.arg), exists);
-      if (!exists) {
-        fail(&s, "no file " + s.arg);
-      } else if (have != want) {
-        fail(&s,
-             "file " + s.arg + " differs:\n--- expected\n" + want + "\n--- got\n" + have + "\n---");
-      }
-    } else if (s.kind == "expect-missing") {
-      if (fs::exists(inside(work, s.arg))) fail(&s, "file " + s.arg + " exists");
-    } else if (s.kind == "expect-state") {
-      bool exists = false;
-      std::string state_text = read_all(work / (s.arg.empty() ? "STATE.json" : s.arg), exists);
-      if (!exists) {
-        fail(&s, "no state file");
-        continue;
-      }
-      ts::json::Value root = ts::json::parse(state_text);
-      for (const std::string& line : s.lines) {
-        if (line.empty() || line[0] == '#') continue;
-        std::size_t eq = line.find(" = ");
-        if (eq == std::string::npos) throw std::runtime_error("expected \"CELL = VALUE\": " + line);
-        std::string cell = line.substr(0, eq);
-        std::string want = line.substr(eq + 3);
-        const ts::json::Value* have = find_cell(root, cell);
-        if (want == "-") {
-          if (have) fail(&s, cell + " is " + ts::json::write(*have) + ", expected the default");
-        } else if (!have) {
-          fail(&s, cell + " is at its default, expected " + want);
-        } else if (!(*have == ts::json::parse(want))) {
-          fail(&s, cell + " is " + ts::json::write(*have) + "expected " + want);
-        }
-      }
-    } else if (s.kind != "args" && s.kind != "state" && s.kind != "status" &&
-               !s.kind.starts_with("file")) {
-      throw std::runtime_error("unknown section \"" + s.kind + "\"");
-    }
-  }
-  return failures == 0 ? 0 : 1;
+  return checker.failures() == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -309,7 +778,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    return check(fs::absolute(argv[1]).string(), argv[2], fs::absolute(argv[3]));
+    return check_case(fs::absolute(argv[1]).string(), argv[2], fs::absolute(argv[3]));
+  } catch (const CaseError& e) {
+    std::cerr << argv[2] << ":" << e.line << ": " << e.what() << "\n";
+    return 2;
   } catch (const std::exception& e) {
     std::cerr << argv[2] << ": " << e.what() << "\n";
     return 2;

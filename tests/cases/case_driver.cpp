@@ -424,7 +424,7 @@ void add_cell(Run& run, const Column& col, const std::string& value, int no) {
 }
 
 // The runs of a table: a head line "run | COLUMN ... => COLUMN ...", then a row per run, each
-// row optionally followed by "+ COLUMN = VALUE" lines of further expectations.
+// optionally followed by "+" lines of further cells of its own.
 std::vector<Run> read_table(const Section& table, std::set<std::string>& names) {
   std::vector<Column> columns;
   std::vector<Run> runs;
@@ -451,13 +451,23 @@ std::vector<Run> read_table(const Section& table, std::set<std::string>& names) 
       continue;
     }
     if (text.starts_with("+")) {
+      // "+ COLUMN = VALUE | ... => COLUMN = VALUE | ...": more cells of the row above.
       if (runs.empty()) throw CaseError(line.no, "a \"+\" line belongs below a row");
-      std::string rest = trim(text.substr(1));
-      std::size_t eq = rest.find(" = ");
-      if (eq == std::string::npos) {
-        throw CaseError(line.no, "expected \"+ COLUMN = VALUE\": " + line.text);
+      std::string rest = text.substr(1);
+      bool has_setup = find_unquoted(rest, "=>") != std::string::npos;
+      std::vector<std::string> sides = split_unquoted(rest, "=>");
+      if (sides.size() > 2) throw CaseError(line.no, "a \"+\" line holds one \"=>\" at most");
+      for (std::size_t side = 0; side < sides.size(); ++side) {
+        for (const std::string& cell : split_unquoted(sides[side], "|")) {
+          if (cell.empty()) continue;
+          std::size_t eq = cell.find(" = ");
+          if (eq == std::string::npos) {
+            throw CaseError(line.no, "expected \"COLUMN = VALUE\": " + cell);
+          }
+          Column col{trim(cell.substr(0, eq)), !has_setup || side == 1};
+          add_cell(runs.back(), col, trim(cell.substr(eq + 3)), line.no);
+        }
       }
-      add_cell(runs.back(), {trim(rest.substr(0, eq)), true}, trim(rest.substr(eq + 3)), line.no);
       continue;
     }
     auto [setup, expect] = split_row(text, line.no);

@@ -60,13 +60,13 @@ struct Case {
   std::vector<Run> runs;
 };
 
-const std::set<std::string, std::less<>> kSetupKinds = {
-    "args", "state", "set-state", "file", "file-lf", "file-hex", "remove"};
+const std::set<std::string, std::less<>> kSetupKinds = {"args",    "state",    "set-state", "file",
+                                                        "file-lf", "file-hex", "remove"};
 const std::set<std::string, std::less<>> kExpectKinds = {
     "status",          "stdout",         "expect-file",      "expect-file-lf",
     "expect-file-hex", "expect-missing", "expect-unchanged", "expect-state"};
 const std::set<std::string, std::less<>> kNamedKinds = {
-    "file",        "file-lf",         "file-hex",       "remove",          "expect-file",
+    "file",           "file-lf",         "file-hex",       "remove",          "expect-file",
     "expect-file-lf", "expect-file-hex", "expect-missing", "expect-unchanged"};
 
 std::string read_all(const fs::path& path, bool& ok) {
@@ -359,8 +359,8 @@ void check_run_name(const std::string& name, int line, std::set<std::string>& se
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
   });
   if (!ok || name == "." || name == "..") {
-    throw CaseError(line, "a run needs a name of letters, digits, '_', '-' and '.': \"" + name +
-                              "\"");
+    throw CaseError(line,
+                    "a run needs a name of letters, digits, '_', '-' and '.': \"" + name + "\"");
   }
   if (!seen.insert(name).second) throw CaseError(line, "a second run named " + name);
 }
@@ -653,13 +653,12 @@ class Checker {
       }
     }
     if (got.status != want_status) {
-      fail(status ? status->line_no : run.line_no,
-           "exit status " + std::to_string(got.status) + ", expected " +
-               std::to_string(want_status));
+      fail(status ? status->line_no : run.line_no, "exit status " + std::to_string(got.status) +
+                                                       ", expected " + std::to_string(want_status));
     }
     if (stdout_section) {
-      std::string want = stdout_section->bytes ? *stdout_section->bytes
-                                               : join(stdout_section->lines, "\n");
+      std::string want =
+          stdout_section->bytes ? *stdout_section->bytes : join(stdout_section->lines, "\n");
       if (got.out != want) {
         fail(stdout_section->line_no, "standard output differs:\n--- expected\n" + block(want) +
                                           "--- got\n" + block(got.out) + "---");
@@ -715,8 +714,7 @@ class Checker {
         fail(s.line_no, "no file " + s.arg);
       } else if (have != want) {
         fail(s.line_no, "file " + s.arg + " differs (" + first_difference(want, have) +
-                            "):\n--- expected\n" + block(want) + "--- got\n" + block(have) +
-                            "---");
+                            "):\n--- expected\n" + block(want) + "--- got\n" + block(have) + "---");
       }
     } else if (s.kind == "expect-missing") {
       if (fs::exists(inside(dir, s.arg))) fail(s.line_no, "file " + s.arg + " exists");

@@ -431,9 +431,11 @@ std::vector<Run> read_table(const Section& table, std::set<std::string>& names) 
   auto split_row = [](const std::string& text, int no) {
     std::vector<std::string> sides = split_unquoted(text, "=>");
     if (sides.size() != 2) throw CaseError(no, "a table line needs one \"=>\"");
-    std::vector<std::string> setup = split_unquoted(sides[0], "|");
-    std::vector<std::string> expect = split_unquoted(sides[1], "|");
-    return std::pair{setup, expect};
+    // A side without cells (a table of setups only, or of expectations only) has no columns.
+    auto cells = [](const std::string& side) {
+      return side.empty() ? std::vector<std::string>{} : split_unquoted(side, "|");
+    };
+    return std::pair{split_unquoted(sides[0], "|"), cells(sides[1])};
   };
   std::size_t setup_count = 0;
   for (const Line& line : table.lines) {

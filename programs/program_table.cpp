@@ -5,6 +5,7 @@
 
 #include "programs/calc/pass_programs.h"
 #include "programs/calc/svorn.h"
+#include "programs/statements/f00murk1.h"
 
 namespace ts {
 
@@ -18,6 +19,7 @@ struct ProgramEntry {
 const std::vector<ProgramEntry>& program_table() {
   static const std::vector<ProgramEntry> table = {
       {"SVORN", SVORN_main},
+      {"F00MURK1", F00MURK1_main},
   };
   return table;
 }

@@ -1,14 +1,50 @@
-// The statement output channels (SUPPINFO): each channel of CHANNELS (shared state block) names
-// a plain-text statement print file that stays open across program starts while its open flag
-// CHOPEN is -1. Every operation works on the channel CHANNEL.
+// The statement output channels (SUPPINFO, and the page header STMTHDR of PRTMISC0): each channel
+// of CHANNELS (shared state block) names a plain-text statement print file that stays open across
+// program starts while its open flag CHOPEN is -1.
+// Every operation works on the channel CHANNEL; its line count is LINECOUNT(CHANNEL).
+//
+// A statement page holds at most 57 counted lines. Each page but a file's first starts with a
+// form-feed line; every page starts with the 6-line page header. Lines of a file end with CR LF.
+// Page numbers, line counts and widths arrive with the print run: nothing here sets them up.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
 
 namespace ts {
 
+// The page limit of every page test of the statement layer.
+inline constexpr std::int16_t kStatementPageLines = 57;
+
+// The first step of STMTOPEN, STMTCLOSE, STMTNEWPG and STMTLINE: while the current form (FORMTAB
+// row FORMIDX) is a state form, its page-loader number being negative, every statement goes to
+// channel 9: CHANNEL := 9. The value stays afterwards.
+void apply_state_form_rule();
+
 // Opens the channel's file unless its open flag is -1: on a free file number (kept in CHNUM), for
 // appending when the file exists, as a new file otherwise; then sets the open flag to -1.
-// First, while the current form (FORMTAB row FORMIDX) is a state form, its page-loader number
-// being negative, every statement goes to channel 9: CHANNEL := 9. The value stays afterwards.
 void STMTOPEN();
+
+// Closes the channel's file and sets its open flag to 0. A channel that is not open closes
+// nothing: its recorded number may since belong to another file.
+void STMTCLOSE();
+
+// Opens the channel if needed, sets its line count to 0 and writes a form-feed line.
+void STMTNEWPG();
+
+// Writes one content line (the text without trailing blanks, blank-padded or cut to the channel
+// width; unchanged for a width below 1) and counts it. After the 58th counted line of a page the
+// page is ended (STMTCONTD), a new one begun (STMTNEWPG) and its header written (STMTHDR).
+void STMTLINE(std::string_view text);
+
+// Finishes the page: empty fill lines up to line 57, a spacer of width blanks, then the footer
+// "Continued on Page N" centred in the width, N the channel's page number after adding 1. None of
+// these lines is counted.
+void STMTCONTD();
+
+// The 6-line page header, each line through STMTLINE: two empty lines, the "Supporting
+// Schedules" line with the tax year and the page number, the taxpayer line of HEADSTR(1) and
+// HEADSTR(6) by RETTYPE, a rule of "*" across the width and an empty line.
+void STMTHDR();
 
 }  // namespace ts

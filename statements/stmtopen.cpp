@@ -1,17 +1,19 @@
-#include "statements/statement_channels.h"
-
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/integers.h"
+#include "statements/statement_channels.h"
 
 namespace ts {
 
-void STMTOPEN() {
+void apply_state_form_rule() {
   StateBlock& s = state();
-  // The statements of a state form (a negative page-loader number) go to channel 9.
   if (s.FORMTAB(s.FORMIDX).FMLOADER < 0) s.CHANNEL = 9;
-  CHANREC& channel = s.CHANNELS(s.CHANNEL);
+}
+
+void STMTOPEN() {
+  apply_state_form_rule();
+  CHANREC& channel = state().CHANNELS(state().CHANNEL);
   if (channel.CHOPEN == -1) return;
   const int number = dos().free_file();
   channel.CHNUM = to_int16(number);

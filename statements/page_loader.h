@@ -1,0 +1,65 @@
+// The frame of the Form 1041 page loaders: one run fills the print values (FLDVAL) of one page of
+// one copy of one form, writes the page's statements and starts the forms renderer again. Each
+// loader has its own dispatch table of form codes and pages; a code or a page without an arm
+// fills nothing, so the page keeps the values of the print run's auto-load step.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <span>
+#include <string_view>
+
+namespace ts {
+
+struct PageArm {
+  std::int16_t page;
+  void (*fill)();
+};
+
+struct FormArm {
+  std::string_view code;  // compared with FORMCODE as a whole, exactly as stored
+  std::span<const PageArm> pages;
+};
+
+// Runs the arm of FORMCODE and PAGENO: the first form arm whose code equals FORMCODE, and within
+// it the arm of the page, if any.
+void LOADPAGE(std::span<const FormArm> table);
+
+// A page loader's whole run: CHANNEL := 1, LOADPAGE, then the start of the state forms renderer
+// "Quobint.Exe" when the current form (FORMTAB row FORMIDX) is a state form (page-loader number
+// below 0), of the forms renderer "Dravolin.exe" otherwise. Does not return.
+[[noreturn]] void run_page_loader(std::span<const FormArm> table);
+
+// The tax-year heading of a page from the beginning and ending dates TVC(1) and TVC(2) (MMDDYY):
+// for a fiscal year (beginning month above 1 or ending month below 12) field 1 := the beginning
+// month and day "MM/DD", field 2 := the ending one, field 3 := the last three characters of
+// TVC(2); a calendar year leaves the three fields as they are.
+void tax_year_heading();
+
+// Whether the data file named in file-table slot `slot` exists (by the name as stored).
+bool slot_file_exists(std::int16_t slot);
+
+// The records of another slot's typed-variable file, read into the typed values: the constructor
+// keeps FILESLOT, selects the slot, loads its layout and opens its data file; `read` gets one
+// record and unpacks it into TVA .. TVH; `close` (or the destructor, unless an error is on its
+// way out) closes the data file and puts FILESLOT back.
+class SlotRecords {
+ public:
+  explicit SlotRecords(std::int16_t slot);
+  SlotRecords(const SlotRecords&) = delete;
+  SlotRecords& operator=(const SlotRecords&) = delete;
+  ~SlotRecords() noexcept(false);
+
+  // Whole records in the data file (its length divided by the record length).
+  std::int32_t count() const;
+  void read(std::int32_t record);
+  void close();
+
+ private:
+  std::int16_t slot_;
+  std::int16_t kept_slot_;
+  int exceptions_ = std::uncaught_exceptions();
+  bool open_ = true;
+};
+
+}  // namespace ts

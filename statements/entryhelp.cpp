@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/text_format.h"
 #include "common/screen_attr.h"
 #include "common/state_block.h"
+#include "common/text_format.h"
 #include "platform/key.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -55,8 +55,9 @@ void ENTRYHELP() {
   std::string title_line(kInside, ' ');
   title_line.replace((kInside - title.size()) / 2, title.size(), title);
 
-  std::vector<std::string> lines = {edge('\xC9', kDoubleH, '\xBB'), kDoubleV + title_line + kDoubleV,
-                                    edge('\xC7', '\xC4', '\xB6'), framed("")};
+  std::vector<std::string> lines = {edge('\xC9', kDoubleH, '\xBB'),
+                                    kDoubleV + title_line + kDoubleV, edge('\xC7', '\xC4', '\xB6'),
+                                    framed("")};
   for (std::string_view key : kKeyLines) lines.push_back(framed("  " + std::string(key)));
   lines.push_back(framed(""));
   lines.push_back(edge('\xC8', kDoubleH, '\xBC'));

@@ -48,12 +48,11 @@ std::string LISTITEM1(std::int16_t n, std::int16_t i, std::int16_t k);
 // rounded. Writes nothing when there is no item; otherwise the five arrays are erased afterwards.
 void LISTSTMT2(std::string_view flag, Array1<std::string>& descriptions, Array1<Amount>& amounts,
                Array1<Amount>& seconds, Array1<std::string>& list_flags,
-               Array1<std::int16_t>& list_numbers, std::string_view title1,
-               std::string_view title2, std::string_view type, std::int16_t& counter);
+               Array1<std::int16_t>& list_numbers, std::string_view title1, std::string_view title2,
+               std::string_view type, std::int16_t& counter);
 
 // When the channel's line count has reached `limit`: an empty line and a form-feed line, page + 1,
 // and the line count back to 0.
-void LISTPGBRK(std::int16_t unused1, std::int16_t& page, std::int16_t limit,
-               std::int16_t unused2);
+void LISTPGBRK(std::int16_t unused1, std::int16_t& page, std::int16_t limit, std::int16_t unused2);
 
 }  // namespace ts

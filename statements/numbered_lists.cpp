@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/overflow_file.h"
-#include "common/text_format.h"
 #include "common/state_block.h"
+#include "common/text_format.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/picture.h"
@@ -32,8 +32,7 @@ Layout layout_of(std::string_view type) {
   };
   if (type == "R") return {false, 31, heading(56, "Amount")};
   if (type == "B") return {true, 11, heading(34, "Beginning" + std::string(14, ' ') + "Ending")};
-  if (type == "A")
-    return {true, 11, heading(34, "   State" + std::string(10, ' ') + "Everywhere")};
+  if (type == "A") return {true, 11, heading(34, "   State" + std::string(10, ' ') + "Everywhere")};
   if (type == "M") return {true, 11, heading(34, " Regular" + std::string(10, ' ') + "Alt. Min.")};
   if (type == "O") return {true, 11, heading(32, "Everywhere" + std::string(15, ' ') + "State")};
   if (type == "G&A") return {true, 11, heading(37, "GNA" + std::string(15, ' ') + "Expenses")};
@@ -67,9 +66,9 @@ void totals(Amount total1, Amount total2, const Layout& layout) {
   const std::size_t e = layout.two_amounts ? 7 : 0;
   const bool second = layout.two_amounts && total2 != Amount();
   auto rule = [&](char c) {
-    std::string line = total1 != Amount() ? std::string(d, ' ') + std::string(13, c) +
-                                                std::string(e, ' ')
-                                          : std::string(d + e + 13, ' ');
+    std::string line = total1 != Amount()
+                           ? std::string(d, ' ') + std::string(13, c) + std::string(e, ' ')
+                           : std::string(d + e + 13, ' ');
     if (second) line += std::string(13, c);
     return line;
   };
@@ -82,12 +81,6 @@ void totals(Amount total1, Amount total2, const Layout& layout) {
   STMTLINE(rule('='));
   const StateBlock& s = state();
   if (s.LINECOUNT(s.CHANNEL) < kStatementPageLines) STMTLINE("");
-}
-
-void break_page() {
-  STMTCONTD();
-  STMTNEWPG();
-  STMTHDR();
 }
 
 void header_on_empty_page() {
@@ -139,7 +132,7 @@ void LISTSTMT(std::int16_t n, std::string_view title1, std::string_view title2, 
     ++counter;
     header_on_empty_page();
     if (counter == 1) {
-      if (s.LINECOUNT(s.CHANNEL) + 9 > kStatementPageLines) break_page();
+      if (s.LINECOUNT(s.CHANNEL) + 9 > kStatementPageLines) break_statement_page();
       if (s.LINECOUNT(s.CHANNEL) > 6) STMTLINE("");
       title_block(title1, title2, layout);
       if (type == "G&A") type = "B";
@@ -149,7 +142,7 @@ void LISTSTMT(std::int16_t n, std::string_view title1, std::string_view title2, 
     if (a1 == Amount() && a2 == Amount() && BLANKTEST(r.description())) continue;
     STMTLINE(item_line(r.description(), a1, r.second_amount() != Amount(), a2, layout));
     if (filled_count - counter == 1 && s.LINECOUNT(s.CHANNEL) + 4 > kStatementPageLines)
-      break_page();
+      break_statement_page();
     total1 += a1;
     total2 += a2;
   }
@@ -158,14 +151,13 @@ void LISTSTMT(std::int16_t n, std::string_view title1, std::string_view title2, 
 
 void LISTSTMT2(std::string_view flag, Array1<std::string>& descriptions, Array1<Amount>& amounts,
                Array1<Amount>& seconds, Array1<std::string>& list_flags,
-               Array1<std::int16_t>& list_numbers, std::string_view title1,
-               std::string_view title2, std::string_view type, std::int16_t& counter) {
+               Array1<std::int16_t>& list_numbers, std::string_view title1, std::string_view title2,
+               std::string_view type, std::int16_t& counter) {
   const bool direct = LTRIM(flag).starts_with('Y');
   std::int64_t items = 0;
   if (direct)
     for (std::int64_t i = descriptions.lbound(); i <= descriptions.ubound(); ++i)
-      if (!BLANKTEST(descriptions(i)) || amounts(i) != Amount() || seconds(i) != Amount())
-        ++items;
+      if (!BLANKTEST(descriptions(i)) || amounts(i) != Amount() || seconds(i) != Amount()) ++items;
   std::vector<std::vector<OVFREC>> lists;
   for (std::int64_t i = list_numbers.lbound(); i <= list_numbers.ubound(); ++i) {
     const std::int16_t n = list_numbers(i);

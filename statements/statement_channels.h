@@ -42,6 +42,10 @@ void STMTLINE(std::string_view text);
 // these lines is counted.
 void STMTCONTD();
 
+// A page break a writer makes itself so that a block stays together: STMTCONTD, STMTNEWPG and
+// STMTHDR.
+void break_statement_page();
+
 // The 6-line page header, each line through STMTLINE: two empty lines, the "Supporting
 // Schedules" line with the tax year and the page number, the taxpayer line of HEADSTR(1) and
 // HEADSTR(6) by RETTYPE, a rule of "*" across the width and an empty line.

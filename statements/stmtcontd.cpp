@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
-#include "common/text_format.h"
 #include "common/state_block.h"
+#include "common/text_format.h"
 #include "platform/dos.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
@@ -24,6 +24,12 @@ void STMTCONTD() {
   const int lead = std::max<int>((width - static_cast<int>(message.size())) / 2, 0);
   dos().print_line(number, PADRIGHT(std::string(static_cast<std::size_t>(lead), ' ') + message, " ",
                                     channel.CHWIDTH));
+}
+
+void break_statement_page() {
+  STMTCONTD();
+  STMTNEWPG();
+  STMTHDR();
 }
 
 }  // namespace ts

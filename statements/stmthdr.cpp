@@ -2,8 +2,8 @@
 #include <string>
 
 #include "common/name_format.h"
-#include "common/text_format.h"
 #include "common/state_block.h"
+#include "common/text_format.h"
 #include "platform/number_text.h"
 #include "statements/statement_channels.h"
 

@@ -1,5 +1,5 @@
-#include "common/text_format.h"
 #include "common/state_block.h"
+#include "common/text_format.h"
 #include "platform/dos.h"
 #include "platform/integers.h"
 #include "statements/statement_channels.h"
@@ -14,9 +14,7 @@ void STMTLINE(std::string_view text) {
   std::int16_t& count = s.LINECOUNT(s.CHANNEL);
   count = to_int16(count + 1);
   if (count > kStatementPageLines) {
-    STMTCONTD();
-    STMTNEWPG();
-    STMTHDR();
+    break_statement_page();
   }
 }
 

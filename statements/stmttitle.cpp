@@ -3,8 +3,8 @@
 
 #include "common/state_block.h"
 #include "platform/strings.h"
-#include "statements/statement_format.h"
 #include "statements/statement_channels.h"
+#include "statements/statement_format.h"
 
 namespace ts {
 

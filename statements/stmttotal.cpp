@@ -3,17 +3,15 @@
 
 #include "common/state_block.h"
 #include "platform/number_text.h"
-#include "statements/statement_format.h"
 #include "statements/statement_channels.h"
+#include "statements/statement_format.h"
 
 namespace ts {
 
 void STMTTOTAL(Amount amount) {
   const StateBlock& s = state();
   if (s.LINECOUNT(s.CHANNEL) + 3 > kStatementPageLines) {
-    STMTCONTD();
-    STMTNEWPG();
-    STMTHDR();
+    break_statement_page();
   }
   const std::int16_t width = state().CHANNELS(state().CHANNEL).CHWIDTH;
   const std::string lead(static_cast<std::size_t>(std::max(width - 11, 0)), ' ');

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "common/overflow_file.h"
-#include "common/text_format.h"
 #include "common/popinp3.h"
 #include "common/state_block.h"
+#include "common/text_format.h"
 #include "platform/file_services.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
@@ -28,12 +28,6 @@ struct ScreenItem {
 
 constexpr std::string_view kPicture = "#########,.";
 
-void break_page() {
-  STMTCONTD();
-  STMTNEWPG();
-  STMTHDR();
-}
-
 void opening_block(const ScreenItem& item, bool federal) {
   StateBlock& s = state();
   s.CHANNEL = federal ? 1 : 8;
@@ -42,7 +36,7 @@ void opening_block(const ScreenItem& item, bool federal) {
   if (s.LINECOUNT(s.CHANNEL) <= 0) {
     STMTHDR();
   } else {
-    if (s.LINECOUNT(s.CHANNEL) + 10 > kStatementPageLines) break_page();
+    if (s.LINECOUNT(s.CHANNEL) + 10 > kStatementPageLines) break_statement_page();
     STMTLINE("");
   }
   STMTLINE(BLANKTEST(item.title1) ? "Itemized List" : item.title1);
@@ -121,7 +115,7 @@ void SUPPLIST(std::string_view screen, std::int16_t first, std::int16_t last,
         opening_block(item, federal);
         opened = written = true;
       }
-      if (s.LINECOUNT(s.CHANNEL) + 4 > kStatementPageLines) break_page();
+      if (s.LINECOUNT(s.CHANNEL) + 4 > kStatementPageLines) break_statement_page();
       const Amount amount = val_amount(item.amount);
       STMTLINE(PADRIGHT(TRIM(item.description), " ", 63) + format_using(kPicture, amount));
       total += amount;

@@ -5,8 +5,8 @@
 
 #include "common/state_block.h"
 #include "statements/page_loader.h"
-#include "statements/statement_format.h"
 #include "statements/statement_channels.h"
+#include "statements/statement_format.h"
 #include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {

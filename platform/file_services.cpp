@@ -202,6 +202,43 @@ void replace_file(std::string_view from, std::string_view to) {
   });
 }
 
+namespace {
+// The target of a safe save: a file of a drive, not open, not a directory.
+FileRef save_target(std::string_view name, std::string_view fault_name) {
+  const FileRef dst = file_ref(name);
+  dos().check_fault(file_ref(fault_name).path.text());
+  std::error_code ec;
+  if (fs::is_directory(dst.host, ec)) raise_error(75, dst.path.text());
+  refuse_open(dst.host, dst.path.text());
+  return dst;
+}
+}  // namespace
+
+fs::path write_beside(std::string_view name, std::string_view fault_name,
+                      std::string_view bytes) {
+  return retryable([&] {
+    const FileRef dst = save_target(name, fault_name);
+    fs::path temp;
+    try {
+      HostFile file = HostFile::create_beside(dst.host, temp);
+      file.write_at(0, bytes);
+      file.sync();
+    } catch (...) {
+      std::error_code ec;
+      if (!temp.empty()) fs::remove(temp, ec);
+      throw;
+    }
+    return temp;
+  });
+}
+
+void replace_with(const fs::path& temp, std::string_view fault_name, std::string_view name) {
+  retryable([&] {
+    const FileRef dst = save_target(name, fault_name);
+    host_rename(temp, dst.host);
+  });
+}
+
 int FCOPY(std::string_view from, std::string_view to) {
   return status_of([&] {
     const FileRef src = file_ref(from);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <random>
 #include <utility>
 
 #include "platform/rt_error.h"
@@ -44,6 +46,33 @@ int dos_error_from_errno(int err) noexcept {
   }
 }
 
+int open_unique_beside(const std::filesystem::path& target, unsigned mode,
+                       std::filesystem::path& created) noexcept {
+  try {
+    static thread_local std::mt19937_64 random{std::random_device{}() ^
+                                               static_cast<unsigned>(::getpid())};
+    const std::filesystem::path folder = target.parent_path();
+    const std::string base = "." + target.filename().string() + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      char suffix[17];
+      std::snprintf(suffix, sizeof suffix, "%016llx",
+                    static_cast<unsigned long long>(random()));
+      std::filesystem::path candidate = folder / (base + suffix);
+      const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                            static_cast<mode_t>(mode));
+      if (fd >= 0) {
+        created = std::move(candidate);
+        return fd;
+      }
+      if (errno != EEXIST) return -1;
+    }
+    errno = EEXIST;
+  } catch (...) {
+    errno = ENOMEM;
+  }
+  return -1;
+}
+
 namespace {
 [[noreturn]] void raise_errno(std::string_view what) {
   const int err = errno;
@@ -80,6 +109,13 @@ HostFile HostFile::open(const std::filesystem::path& path, Access access, bool c
     raise_error(75, path.string());
   }
   if (regular_only) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return HostFile(fd);
+}
+
+HostFile HostFile::create_beside(const std::filesystem::path& target,
+                                 std::filesystem::path& created) {
+  const int fd = open_unique_beside(target, 0666, created);
+  if (fd < 0) raise_errno(target.parent_path().string());
   return HostFile(fd);
 }
 

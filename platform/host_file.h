@@ -13,6 +13,13 @@ namespace ts {
 // The run-time error number for a host errno value.
 int dos_error_from_errno(int err) noexcept;
 
+// Creates a new file for writing beside `target` (in the same folder, so that a rename can put
+// it in the target's place) under a hidden name of its own: "." + the target's name + a random
+// suffix, created exclusively, so that saves running side by side never share one. The mode
+// is `mode` less the umask. Returns the descriptor and sets `created`, or -1 with errno set.
+int open_unique_beside(const std::filesystem::path& target, unsigned mode,
+                       std::filesystem::path& created) noexcept;
+
 class HostFile {
  public:
   enum class Access { read, write, read_write, append };
@@ -23,6 +30,9 @@ class HostFile {
   // a pipe, a device or a socket is error 75, refused without waiting for its other end.
   static HostFile open(const std::filesystem::path& path, Access access, bool create, bool truncate,
                        bool regular_only = false);
+  // A new file of its own beside `target` (open_unique_beside, mode 0666 less the umask).
+  static HostFile create_beside(const std::filesystem::path& target,
+                                std::filesystem::path& created);
 
   HostFile(HostFile&& other) noexcept;
   HostFile& operator=(HostFile&& other) noexcept;

@@ -1,6 +1,7 @@
 #include "platform/state_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+
+#include "platform/host_file.h"
 
 namespace ts {
 
@@ -26,10 +29,56 @@ void write_all(int fd, std::string_view data, const std::filesystem::path& path)
     data.remove_prefix(static_cast<std::size_t>(n));
   }
 }
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The end of a chain of symbolic links (at most 40, as the system follows), which may be a name
+// that does not exist yet.
+std::filesystem::path follow_links(std::filesystem::path path) {
+  namespace fs = std::filesystem;
+  for (int hops = 0;; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    if (hops == 40) throw StateError(describe(path, std::strerror(ELOOP)));
+    const fs::path link = fs::read_symlink(path, ec);
+    if (ec) throw StateError(describe(path, ec.message()));
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+}
 }  // namespace
 
-json::Value load_state_file(const std::filesystem::path& path, StateStore& store,
-                            std::span<const StateSection> sections) {
+std::filesystem::path state_file_target(const std::filesystem::path& given) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path = fs::absolute(given, ec);
+  if (ec) throw StateError(describe(given, ec.message()));
+  fs::path target;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) throw StateError(describe(given, "not a regular file"));
+    target = fs::canonical(path, ec);
+    if (ec) throw StateError(describe(given, ec.message()));
+  } else if (errno == ENOENT) {
+    // A new state file, or a link to one that does not exist yet: its folder must exist.
+    const fs::path end = follow_links(path);
+    const fs::path folder = fs::canonical(end.parent_path(), ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+      throw StateError(describe(given, "its folder " + end.parent_path().string() +
+                                           " does not exist"));
+    }
+    target = folder / end.filename();
+  } else {
+    throw StateError(describe(given, std::strerror(errno)));
+  }
+  if (::access(target.parent_path().c_str(), W_OK | X_OK) != 0) {
+    throw StateError(describe(given, "its folder " + target.parent_path().string() +
+                                         " cannot be written: " + std::strerror(errno)));
+  }
+  return target;
+}
+
+LoadedStateFile load_state_file(const std::filesystem::path& path, StateStore& store,
+                                std::span<const StateSection> sections) {
   store.clear();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
@@ -50,6 +99,11 @@ json::Value load_state_file(const std::filesystem::path& path, StateStore& store
     }
   }
   if (in.bad()) throw StateError(describe(path, "cannot be read"));
+  LoadedStateFile loaded;
+  if (text.starts_with(kByteOrderMark)) {
+    loaded.byte_order_mark = true;
+    text.erase(0, kByteOrderMark.size());
+  }
 
   json::Value root;
   try {
@@ -58,7 +112,7 @@ json::Value load_state_file(const std::filesystem::path& path, StateStore& store
     throw StateError(describe(path, e.what()));
   }
   if (!root.is_object()) throw StateError(describe(path, "not a JSON object"));
-  json::Value as_read = root;
+  loaded.as_read = root;
 
   std::vector<std::pair<const StateSection*, json::Value>> claimed;
   for (const StateSection& section : sections) {
@@ -73,31 +127,32 @@ json::Value load_state_file(const std::filesystem::path& path, StateStore& store
   } catch (const StateError& e) {
     throw StateError(describe(path, e.what()));
   }
-  return as_read;
+  return loaded;
 }
 
 void save_state_file(const std::filesystem::path& path, const StateStore& store,
-                     std::span<const StateSection> sections, const json::Value& order) {
+                     std::span<const StateSection> sections, const LoadedStateFile& as_read) {
   json::Value root = store.save();
   for (const StateSection& section : sections) {
     json::Value v = section.save();
     if (!v.is_null()) root.set(section.key, std::move(v));
   }
-  std::string text = json::write(json::in_order_of(std::move(root), order));
+  std::string text = json::write(json::in_order_of(std::move(root), as_read.as_read));
+  if (as_read.byte_order_mark) text.insert(0, kByteOrderMark);
 
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  ::unlink(temp.c_str());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throw StateError(describe(temp, std::strerror(errno)));
+  const std::filesystem::path target = state_file_target(path);
+  std::filesystem::path temp;
+  const int fd = open_unique_beside(target, 0600, temp);
+  if (fd < 0) throw StateError(describe(target.parent_path(), std::strerror(errno)));
   try {
-    write_all(fd, text, temp);
+    write_all(fd, text, path);
+    if (::fsync(fd) != 0) throw StateError(describe(path, std::strerror(errno)));
   } catch (...) {
     ::close(fd);
     ::unlink(temp.c_str());
     throw;
   }
-  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+  if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
     std::string why = std::strerror(errno);
     ::unlink(temp.c_str());
     throw StateError(describe(path, why));

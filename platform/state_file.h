@@ -45,18 +45,32 @@ struct StateSection {
 // cannot make a run take gigabytes.
 inline constexpr std::uintmax_t kMaxStateFileBytes = std::uintmax_t{16} << 20;
 
+// The file a state path stands for: symbolic links followed to their end, so that a save
+// replaces the linked file (in its own folder) rather than the link. The target must be a
+// regular file, or a missing name in an existing folder; either way its folder must be one this
+// process can write (the save puts a new file there). StateError naming the path otherwise:
+// a device, a pipe or a folder is never read nor replaced as a state file.
+std::filesystem::path state_file_target(const std::filesystem::path& path);
+
+// A state file as read: its object (null for a missing file), whose order a save can keep, and
+// whether it began with a UTF-8 byte-order mark (dropped on reading, written back on saving).
+struct LoadedStateFile {
+  json::Value as_read;
+  bool byte_order_mark = false;
+};
+
 // Reads the state file into the store and the sections; a missing file gives a fresh block.
 // StateError when the file cannot be read or used, or is larger than kMaxStateFileBytes (nothing
 // is changed then but the store).
-// Returns the file's object as read (null for a missing file), whose order a save can keep.
-json::Value load_state_file(const std::filesystem::path& path, StateStore& store,
-                            std::span<const StateSection> sections);
+LoadedStateFile load_state_file(const std::filesystem::path& path, StateStore& store,
+                                std::span<const StateSection> sections);
 
-// Writes the state file in one step (a new file replaces the old), with mode 0600: it holds a
-// client's return. Members and entries that `order` (a loaded file) holds come in its order, so
-// that a file read and written back unchanged keeps its bytes. StateError when it cannot be
-// written.
+// Writes the state file in one step, with mode 0600 (it holds a client's return): a new file of
+// its own beside the target (state_file_target), forced onto the disk, replaces the old one.
+// Members and entries that `as_read` (a loaded file) holds come in its order, so that a file
+// read and written back unchanged keeps its bytes. StateError when it cannot be written; the old
+// file is then left as it was.
 void save_state_file(const std::filesystem::path& path, const StateStore& store,
-                     std::span<const StateSection> sections, const json::Value& order = {});
+                     std::span<const StateSection> sections, const LoadedStateFile& as_read = {});
 
 }  // namespace ts

@@ -1,6 +1,5 @@
 #include "calc/dispatcher/staged_files.h"
 
-#include "platform/dos.h"
 #include "platform/file_services.h"
 
 namespace ts {
@@ -15,29 +14,22 @@ std::string staging_name(std::string_view name) {
 }
 
 StagedFiles::~StagedFiles() {
-  for (const Entry& entry : staged_) FILEDELETE(entry.temp);
+  for (const Entry& entry : staged_) {
+    std::error_code ec;
+    std::filesystem::remove(entry.temp, ec);
+  }
 }
 
 void StagedFiles::stage(std::string_view name, std::string_view bytes) {
-  Entry entry{std::string(name), staging_name(name)};
-  Dos& d = dos();
-  const int number = d.free_file();
-  // Recorded first: whatever the open leaves behind is deleted on failure.
-  staged_.push_back(entry);
-  d.open(entry.temp, FileMode::output, number);
-  try {
-    d.print(number, bytes);
-    d.flush(number);
-  } catch (...) {
-    d.close(number);
-    throw;
-  }
-  d.close(number);
+  Entry entry{std::string(name), staging_name(name), {}};
+  entry.temp = write_beside(entry.name, entry.fault_name, bytes);
+  staged_.push_back(std::move(entry));
 }
 
 void StagedFiles::commit() {
   while (!staged_.empty()) {
-    replace_file(staged_.front().temp, staged_.front().name);
+    const Entry& entry = staged_.front();
+    replace_with(entry.temp, entry.fault_name, entry.name);
     staged_.erase(staged_.begin());
   }
 }

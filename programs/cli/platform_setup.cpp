@@ -1,6 +1,10 @@
 #include "programs/cli/platform_setup.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,6 +32,23 @@ bool read_file(const std::string& path, std::string& out) {
   return !in.bad();
 }
 
+// Whether a file the run writes at its end can be written: an existing file that is no folder
+// and can be opened for writing, or a new name in an existing folder that can be written.
+std::string unwritable_reason(const std::string& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path = file;
+  if (fs::exists(path, ec)) {
+    if (fs::is_directory(path, ec)) return "it is a folder";
+    if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+    return {};
+  }
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) return "no folder " + folder.string();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+  return {};
+}
+
 bool write_file(const std::filesystem::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
@@ -50,6 +71,24 @@ std::unique_ptr<PlatformSession> PlatformSession::start(const CommandLine& line,
   for (const auto& [port, file] : line.printers) {
     if (!dos().set_lpt_option(std::to_string(port) + "=" + file)) {
       error = "--lpt " + std::to_string(port) + ": cannot use " + file;
+      return nullptr;
+    }
+  }
+
+  for (const auto& [option, file] : {std::pair{"--screen", line.screen_file},
+                                     std::pair{"--screen-attrs", line.screen_attrs_file}}) {
+    if (!file) continue;
+    if (const std::string why = unwritable_reason(*file); !why.empty()) {
+      error = std::string(option) + ": cannot write " + *file + ": " + why;
+      return nullptr;
+    }
+  }
+  if (line.screens_dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(*line.screens_dir, ec);
+    if (!std::filesystem::is_directory(*line.screens_dir, ec) ||
+        ::access(line.screens_dir->c_str(), W_OK | X_OK) != 0) {
+      error = "--screens: cannot use the folder " + *line.screens_dir;
       return nullptr;
     }
   }
@@ -82,12 +121,6 @@ std::unique_ptr<PlatformSession> PlatformSession::start(const CommandLine& line,
   }
 
   if (line.screens_dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(*line.screens_dir, ec);
-    if (!std::filesystem::is_directory(*line.screens_dir, ec)) {
-      error = "--screens: cannot use the folder " + *line.screens_dir;
-      return nullptr;
-    }
     std::filesystem::path dir = *line.screens_dir;
     keyboard().set_wait_hook([dir, count = 0]() mutable {
       char name[32];

@@ -1,11 +1,17 @@
 #include "programs/cli/taxsuite_cli.h"
 
+#include <unistd.h>
+
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/state_json.h"
 #include "platform/platform_state.h"
+#include "platform/state_file.h"
+#include "platform/state_lock.h"
 #include "programs/cli/command_line.h"
 #include "programs/cli/platform_setup.h"
 
@@ -13,6 +19,16 @@ namespace ts {
 
 namespace {
 constexpr int kBadUse = 2;
+// The programs ran, but what the run had to write afterwards (the state file, a final screen
+// file) could not be written.
+constexpr int kNotSaved = 5;
+
+// Why a program waited in vain when no keys were scripted: there was no terminal to ask.
+std::string no_keys_message(const RunOutcome& outcome) {
+  return outcome.program + " waited for a key, but no keys were given (--keys, --keys-file) and " +
+         (::isatty(STDIN_FILENO) == 1 ? "standard output" : "standard input") +
+         " is not a terminal";
+}
 
 int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::ostream& out,
                  std::ostream& err) {
@@ -22,10 +38,26 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
   for (const auto& [name, next] : line.stubs) run.add_stub(name, next);
   for (const std::string& name : line.present) run.add_present(name);
   if (!run.program_exists(line.program)) {
-    err << "taxsuite: " << line.program << " is not a program of the system\n";
+    err << "taxsuite: " << line.program
+        << " is not a program of the system (taxsuite list shows them)\n";
+    return kBadUse;
+  }
+
+  // Nothing runs unless the state file can be read and written back, and no other run holds it.
+  std::filesystem::path state_path;
+  try {
+    state_path = state_file_target(line.state_file);
+  } catch (const StateError& e) {
+    err << "taxsuite: " << e.what() << "\n";
     return kBadUse;
   }
   std::string problem;
+  std::optional<StateFileLock> lock =
+      StateFileLock::acquire(state_path, StateFileLock::kWait, problem);
+  if (!lock) {
+    err << "taxsuite: " << problem << "\n";
+    return kBadUse;
+  }
   std::unique_ptr<PlatformSession> session = PlatformSession::start(line, problem);
   if (!session) {
     err << "taxsuite: " << problem << "\n";
@@ -34,7 +66,7 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
 
   StateBlockStore store;
   std::vector<StateSection> sections = platform_state_sections();
-  json::Value as_read;
+  LoadedStateFile as_read;
   try {
     as_read = load_state_file(line.state_file, store, sections);
   } catch (const StateError& e) {
@@ -53,12 +85,21 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
     save_state_file(line.state_file, store, sections, as_read);
   } catch (const StateError& e) {
     save_problem = e.what();
-    status = kBadUse;
+    status = kNotSaved;
   }
   problem = session->finish();
   session.reset();
-  if (!save_problem.empty()) err << "taxsuite: the state was not saved: " << save_problem << "\n";
-  if (!problem.empty()) err << "taxsuite: " << problem << "\n";
+  lock.reset();
+  if (!save_problem.empty()) {
+    err << "taxsuite: the programs ran and their client files were written, but the state block "
+           "was not saved: "
+        << save_problem << "\n";
+  }
+  if (!problem.empty()) {
+    err << "taxsuite: the programs ran, but the final screen was not written: " << problem
+        << "\n";
+    status = kNotSaved;
+  }
 
   for (const std::string& name : trace) out << "start " << name << "\n";
   switch (outcome.kind) {
@@ -72,6 +113,10 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
       out << outcome.message << "\n";
       break;
     case RunOutcome::Kind::keys_out:
+      // Without scripted keys the keys come from a terminal, which never runs out: there was none.
+      err << "taxsuite: "
+          << (line.keys || line.keys_file ? outcome.message : no_keys_message(outcome)) << "\n";
+      break;
     case RunOutcome::Kind::loop:
       err << "taxsuite: " << outcome.message << "\n";
       break;

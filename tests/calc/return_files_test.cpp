@@ -2,10 +2,13 @@
 // saves that fail part way.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/dispatcher/dispatcher.h"
+#include "calc/dispatcher/staged_files.h"
 #include "common/state_block.h"
 #include "platform/console.h"
 #include "platform/dos_fixture.h"
@@ -211,6 +214,29 @@ TEST_F(ReturnFilesTest, FailedSaveLeavesThePreviousFilesWhole) {
   SAVEDATA();
   EXPECT_EQ(read_host("c/DATA/SM00001S.CLC"), "1,\"STAMP-94-01                     \"\r\n");
   EXPECT_EQ(dos().files().all().size(), 0u);
+}
+
+// Two saves of one file under way at once (two runs on one client) each keep their own
+// temporary file: each puts its own bytes in place, and nothing is left behind.
+TEST_F(ReturnFilesTest, OverlappingSavesKeepTheirOwnTemporaryFiles) {
+  std::filesystem::create_directories(host("c/SAVE"));
+  {
+    StagedFiles first;
+    StagedFiles second;
+    first.stage("C:\\SAVE\\X.CLC", "one");
+    second.stage("C:\\SAVE\\X.CLC", "two");
+    first.commit();
+    EXPECT_EQ(read_host("c/SAVE/X.CLC"), "one");
+    second.commit();
+    EXPECT_EQ(read_host("c/SAVE/X.CLC"), "two");
+    StagedFiles abandoned;
+    abandoned.stage("C:\\SAVE\\X.CLC", "three");
+  }
+  EXPECT_EQ(read_host("c/SAVE/X.CLC"), "two");
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(host("c/SAVE")))
+    names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"X.CLC"});
 }
 
 TEST_F(ReturnFilesTest, SaveClcWritesTheStampAlone) {

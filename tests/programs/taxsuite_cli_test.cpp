@@ -115,16 +115,14 @@ TEST_F(TaxsuiteCliTest, BadUseExitsTwoAndLeavesTheStateFileAlone) {
   EXPECT_EQ(seen_, -1);
 }
 
-// A state file past the size limit, or one that is a device without end, is refused before it
-// is read whole.
+// A state file past the size limit is refused before it is read whole (a device without end is
+// refused before it is opened: state_file_safety_test.cpp).
 TEST_F(TaxsuiteCliTest, OversizedStateFileIsRefused) {
   const std::string big = "{\"X\": \"" + std::string(kMaxStateFileBytes, 'a') + "\"}";
   write_file(state_, big);
   EXPECT_EQ(run({"run", "A", "--state", state_.string()}), 2);
   EXPECT_NE(err_.str().find("larger than 16 MiB"), std::string::npos) << err_.str();
   EXPECT_EQ(fs::file_size(state_), big.size());
-  EXPECT_EQ(run({"run", "A", "--state", "/dev/zero"}), 2);
-  EXPECT_NE(err_.str().find("larger than 16 MiB"), std::string::npos) << err_.str();
   EXPECT_EQ(seen_, -1);
 }
 

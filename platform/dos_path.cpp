@@ -112,6 +112,11 @@ ParsedDosPath parse_dos_path(std::string_view cleaned, bool allow_wildcards) {
   }
   for (std::size_t i = 0; i < out.parts.size(); ++i) {
     const bool last = i + 1 == out.parts.size();
+    // A name needs a base before its extension: ".OVF" (a blank base name) is no DOS name;
+    // "." and ".." are the directory entries.
+    const std::string& part = out.parts[i];
+    if (part.front() == '.' && part.find_first_not_of('.') != std::string::npos)
+      raise_error(64, cleaned);
     for (const char c : out.parts[i]) {
       const auto byte = static_cast<unsigned char>(c);
       const bool wildcard = c == '*' || c == '?';

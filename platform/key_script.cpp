@@ -89,6 +89,9 @@ std::optional<double> seconds_of(std::string_view text) {
   return value;
 }
 
+// A day at most: longer waits mean nothing to a run and would not fit the tick count.
+constexpr double kLongestWait = 86400;
+
 std::optional<ScriptItem> token_item(std::string_view token) {
   for (const NamedKey& k : kNamed)
     if (same_name(token, k.name)) return ScriptItem{ScriptItem::Kind::kKey, k.key, 0};
@@ -109,8 +112,6 @@ std::optional<ScriptItem> token_item(std::string_view token) {
     return ScriptItem{ScriptItem::Kind::kKey, is_char ? Key::ch(code) : Key::ext(code), 0};
   }
   if (starts_with_name(token, "Wait ")) {
-    // A day at most: longer waits mean nothing to a run and would not fit the tick count.
-    constexpr double kLongestWait = 86400;
     auto s = seconds_of(token.substr(5));
     if (!s || *s > kLongestWait) return std::nullopt;
     return ScriptItem{ScriptItem::Kind::kWait, Key{}, *s};
@@ -143,7 +144,10 @@ ParsedScript parse_key_script(std::string_view text) {
       const std::string_view token = text.substr(i + 1, close - i - 1);
       auto item = token_item(token);
       if (!item) {
-        out.error = "unknown key token {" + std::string(token) + "}";
+        const auto wait =
+            starts_with_name(token, "Wait ") ? seconds_of(token.substr(5)) : std::nullopt;
+        out.error = wait ? "{" + std::string(token) + "} waits longer than a day (86400 seconds)"
+                         : "unknown key token {" + std::string(token) + "}";
         return out;
       }
       out.items.push_back(*item);

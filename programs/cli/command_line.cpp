@@ -1,6 +1,8 @@
 #include "programs/cli/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace ts {
 
@@ -96,6 +98,11 @@ CommandLineResult parse_command_line(std::span<const std::string> args) {
     std::size_t eq = arg.find('=');
     bool inline_value = eq != std::string::npos && eq > 2;
     std::string option = inline_value ? arg.substr(0, eq) : arg;
+    static constexpr std::string_view kOptions[] = {
+        "--state",     "--drive",  "--lpt",          "--stub",    "--present", "--keys",
+        "--keys-file", "--screen", "--screen-attrs", "--screens", "--date",    "--time"};
+    if (std::find(std::begin(kOptions), std::end(kOptions), option) == std::end(kOptions))
+      return fail("unknown option " + option);
     if (inline_value) {
       value = arg.substr(eq + 1);
     } else {
@@ -135,13 +142,13 @@ CommandLineResult parse_command_line(std::span<const std::string> args) {
     } else if (option == "--screens") {
       line.screens_dir = value;
     } else if (option == "--date") {
-      if (!valid_date(value)) return fail("--date expects a date MM-DD-YYYY");
+      if (!valid_date(value)) {
+        return fail("--date expects a date MM-DD-YYYY of the years 1980 to 2099");
+      }
       line.date = value;
-    } else if (option == "--time") {
+    } else {  // --time
       if (!valid_time(value)) return fail("--time expects a time HH:MM:SS");
       line.time = value;
-    } else {
-      return fail("unknown option " + option);
     }
   }
   if (line.keys && line.keys_file) return fail("--keys and --keys-file exclude each other");

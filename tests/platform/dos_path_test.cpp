@@ -40,9 +40,13 @@ TEST(DosPathTest, FoldingStaysInsideTheDrive) {
 }
 
 TEST(DosPathTest, BadCharactersAreError64) {
-  for (const char* bad : {"A*.DAT", "A?", "X|Y", "A\"B", "C:\\A:B", "A\x01"})
+  // A name without a base name (a blank client base name before ".OVF") is bad too, in any
+  // component; the directory entries "." and ".." are not.
+  for (const char* bad : {"A*.DAT", "A?", "X|Y", "A\"B", "C:\\A:B", "A\x01", ".OVF",
+                          "C:\\DATA\\.LST", ".HIDDEN\\X.DAT", "..X"})
     EXPECT_EQ(error_of([&] { parse_dos_path(bad); }), 64) << bad;
   EXPECT_EQ(error_of([] { parse_dos_path("C:\\DATA\\*.??T", true); }), 0);
+  EXPECT_EQ(error_of([] { parse_dos_path("..\\.\\X.DAT"); }), 0);
   EXPECT_EQ(error_of([] { parse_dos_path("C:\\D*\\X", true); }), 64);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/dos.h"
 #include "platform/line_reader.h"
@@ -66,6 +68,21 @@ TEST_F(FileServicesTest, KillRenameReplaceAndCopy) {
   EXPECT_EQ(fs::last_write_time(host("c/COPY.DAT")), stamp);
   EXPECT_EQ(FCOPY("D:\\NONE.DAT", "C:\\COPY.DAT"), 53);
   EXPECT_EQ(FCOPY("D:\\OTHER.DAT", "C:\\NODIR\\COPY.DAT"), 76);
+}
+
+// A name DOS refuses is refused wherever a file is opened, made or renamed, and nothing is made.
+TEST_F(FileServicesTest, NameWithoutBaseIsRefusedEverywhere) {
+  write_host("c/A.DAT", "a");
+  for (const FileMode mode : {FileMode::output, FileMode::append, FileMode::random,
+                              FileMode::binary, FileMode::input})
+    EXPECT_EQ(error_of([&] { dos().open(".OVF", mode, 1); }), 64);
+  EXPECT_EQ(error_of([] { rename_file("A.DAT", ".LST"); }), 64);
+  EXPECT_EQ(error_of([] { replace_file("A.DAT", "C:\\.LST"); }), 64);
+  EXPECT_EQ(FCOPY("A.DAT", ".LST"), 64);
+  EXPECT_EQ(make_directory(".D"), 64);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(host("c"))) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"A.DAT"});
 }
 
 TEST_F(FileServicesTest, CountsAndListsBySortedPattern) {

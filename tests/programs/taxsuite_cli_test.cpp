@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/state_block.h"
+#include "platform/keyboard.h"
 #include "platform/rt_error.h"
 #include "platform/state_file.h"
 #include "tests/programs/test_files.h"
@@ -124,6 +125,32 @@ TEST_F(TaxsuiteCliTest, OversizedStateFileIsRefused) {
   EXPECT_NE(err_.str().find("larger than 16 MiB"), std::string::npos) << err_.str();
   EXPECT_EQ(fs::file_size(state_), big.size());
   EXPECT_EQ(seen_, -1);
+}
+
+// Each refusal says what is wrong and how to go on.
+TEST_F(TaxsuiteCliTest, MessagesSayWhatIsWrong) {
+  registry_.add("WAIT", [] { keyboard().read_key(); });
+  const std::string state = "--state=" + state_.string();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"run", "A", state, "--frob"}, 2, "taxsuite: unknown option --frob\n"},
+      {{"run", "A", state, "--frob=1"}, 2, "taxsuite: unknown option --frob\n"},
+      {{"run", "A", state, "--keys"}, 2, "taxsuite: --keys needs a value\n"},
+      {{"run", "A", state, "--keys", "x{Wait 86401}"}, 2, "{Wait 86401} waits longer than a day"},
+      {{"run", "A", state, "--keys", "{Wat 1}"}, 2, "unknown key token {Wat 1}"},
+      {{"run", "A", state, "--date", "01-01-1979"}, 2, "of the years 1980 to 2099"},
+      {{"run", "NOSUCH", state}, 2, "(taxsuite list shows them)"},
+      {{"run", "WAIT", state}, 3, "WAIT waited for a key, but no keys were given"},
+      {{"run", "WAIT", state, "--keys", ""}, 3, "the scripted keys ran out while WAIT waited"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.args), c.status) << c.message;
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+  }
 }
 
 TEST_F(TaxsuiteCliTest, Help) {

@@ -135,7 +135,25 @@ void Dos::open_one(std::string_view name, FileMode mode, int number, std::size_t
 }
 
 void Dos::open(std::string_view name, FileMode mode, int number, std::size_t record_length) {
-  retryable([&] { open_one(name, mode, number, record_length, true); });
+  retryable([&] { about_file(name, [&] { open_one(name, mode, number, record_length, true); }); });
+}
+
+void Dos::note_file(const RuntimeError& error, std::string_view name) const noexcept {
+  if (error.file()) return;
+  try {
+    QuietErrors quiet;
+    ErrorFile file{clean_dos_name(name), {}};
+    try {
+      if (classify_device(file.dos_name).kind != DeviceKind::none) return;
+      const DosPath full = drives_.resolve(file.dos_name);
+      file.dos_name = full.text();
+      file.host_path = drives_.host_path(full).string();
+    } catch (const RuntimeError&) {
+      // The name has no full form or no place on the host: it is reported as given.
+    }
+    error.note_file(std::move(file));
+  } catch (...) {
+  }
 }
 
 void Dos::close(int number) {

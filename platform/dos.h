@@ -40,6 +40,7 @@
 #include "platform/fault_injection.h"
 #include "platform/file_table.h"
 #include "platform/printers.h"
+#include "platform/rt_error.h"
 
 namespace ts {
 
@@ -87,6 +88,9 @@ class Dos {
   std::filesystem::path host_path(std::string_view name) const;
   // Raises the injected fault of a full DOS name or device, if one is pending.
   void check_fault(std::string_view full_name) { faults_.check(full_name); }
+  // Adds to an error the file of a name it was about: its full DOS name and host path, as far
+  // as they can be found (devices are left out).
+  void note_file(const RuntimeError& error, std::string_view name) const noexcept;
 
   // --- files by number -----------------------------------------------------------------------
   int free_file() const;  // FREEFILE; 67 when none is free
@@ -180,5 +184,16 @@ class Dos {
 
 Dos& dos();
 void reset_dos();
+
+// Runs an operation on the file `name`; a run-time error it raises carries that file.
+template <class Op>
+decltype(auto) about_file(std::string_view name, Op&& op) {
+  try {
+    return op();
+  } catch (const RuntimeError& error) {
+    dos().note_file(error, name);
+    throw;
+  }
+}
 
 }  // namespace ts

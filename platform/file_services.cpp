@@ -136,30 +136,32 @@ int FILEDELETE(std::string_view name) {
 
 void kill_files(std::string_view pattern) {
   retryable([&] {
-    const std::string cleaned = clean_dos_name(pattern);
-    const DosPattern split = split_dos_pattern(cleaned);
-    if (!has_wildcards(split.name)) {
-      const FileRef ref = file_ref(cleaned);
-      dos().check_fault(ref.path.text());
-      if (!is_file(ref.host)) raise_error(53, ref.path.text());
-      refuse_open(ref.host, ref.path.text());
-      std::error_code ec;
-      fs::remove(ref.host, ec);
-      if (ec) raise_error(dos_error_from_errno(ec.value()), ref.path.text());
-      return;
-    }
-    dos().drives().resolve(cleaned, true);  // a bad name or drive is its error, not 53
-    const auto entries = find_entries(cleaned, 0);
-    if (entries.empty()) raise_error(53, cleaned);
-    for (const auto& e : entries) {
-      dos().check_fault(e.path.text());
-      refuse_open(e.host, e.path.text());
-    }
-    for (const auto& e : entries) {
-      std::error_code ec;
-      fs::remove(e.host, ec);
-      if (ec) raise_error(dos_error_from_errno(ec.value()), e.path.text());
-    }
+    about_file(pattern, [&] {
+      const std::string cleaned = clean_dos_name(pattern);
+      const DosPattern split = split_dos_pattern(cleaned);
+      if (!has_wildcards(split.name)) {
+        const FileRef ref = file_ref(cleaned);
+        dos().check_fault(ref.path.text());
+        if (!is_file(ref.host)) raise_error(53, ref.path.text());
+        refuse_open(ref.host, ref.path.text());
+        std::error_code ec;
+        fs::remove(ref.host, ec);
+        if (ec) raise_error(dos_error_from_errno(ec.value()), ref.path.text());
+        return;
+      }
+      dos().drives().resolve(cleaned, true);  // a bad name or drive is its error, not 53
+      const auto entries = find_entries(cleaned, 0);
+      if (entries.empty()) raise_error(53, cleaned);
+      for (const auto& e : entries) {
+        dos().check_fault(e.path.text());
+        refuse_open(e.host, e.path.text());
+      }
+      for (const auto& e : entries) {
+        std::error_code ec;
+        fs::remove(e.host, ec);
+        if (ec) raise_error(dos_error_from_errno(ec.value()), e.path.text());
+      }
+    });
   });
 }
 
@@ -171,7 +173,8 @@ struct RenameRefs {
   FileRef dst;
 };
 RenameRefs rename_refs(std::string_view from, std::string_view to) {
-  RenameRefs r{file_ref(from), file_ref(to)};
+  RenameRefs r{about_file(from, [&] { return file_ref(from); }),
+               about_file(to, [&] { return file_ref(to); })};
   dos().check_fault(r.src.path.text());
   if (r.src.path.drive != r.dst.path.drive) raise_error(74);
   std::error_code ec;
@@ -183,22 +186,26 @@ RenameRefs rename_refs(std::string_view from, std::string_view to) {
 
 void rename_file(std::string_view from, std::string_view to) {
   retryable([&] {
-    const RenameRefs r = rename_refs(from, to);
-    std::error_code ec;
-    if (fs::exists(r.dst.host, ec) && !fs::equivalent(r.src.host, r.dst.host, ec))
-      raise_error(58, r.dst.path.text());
-    host_rename(r.src.host, r.dst.host);
+    const RenameRefs r = about_file(from, [&] { return rename_refs(from, to); });
+    about_file(to, [&] {
+      std::error_code ec;
+      if (fs::exists(r.dst.host, ec) && !fs::equivalent(r.src.host, r.dst.host, ec))
+        raise_error(58, r.dst.path.text());
+    });
+    about_file(from, [&] { host_rename(r.src.host, r.dst.host); });
   });
 }
 
 void replace_file(std::string_view from, std::string_view to) {
   retryable([&] {
-    const RenameRefs r = rename_refs(from, to);
+    const RenameRefs r = about_file(from, [&] { return rename_refs(from, to); });
     std::error_code ec;
-    if (fs::is_directory(r.src.host, ec)) raise_error(53, r.src.path.text());
-    if (fs::is_directory(r.dst.host, ec)) raise_error(75, r.dst.path.text());
-    refuse_open(r.dst.host, r.dst.path.text());
-    host_rename(r.src.host, r.dst.host);
+    if (fs::is_directory(r.src.host, ec)) about_file(from, [&] { raise_error(53); });
+    about_file(to, [&] {
+      if (fs::is_directory(r.dst.host, ec)) raise_error(75, r.dst.path.text());
+      refuse_open(r.dst.host, r.dst.path.text());
+    });
+    about_file(from, [&] { host_rename(r.src.host, r.dst.host); });
   });
 }
 
@@ -214,28 +221,31 @@ FileRef save_target(std::string_view name, std::string_view fault_name) {
 }
 }  // namespace
 
-fs::path write_beside(std::string_view name, std::string_view fault_name,
-                      std::string_view bytes) {
+fs::path write_beside(std::string_view name, std::string_view fault_name, std::string_view bytes) {
   return retryable([&] {
-    const FileRef dst = save_target(name, fault_name);
-    fs::path temp;
-    try {
-      HostFile file = HostFile::create_beside(dst.host, temp);
-      file.write_at(0, bytes);
-      file.sync();
-    } catch (...) {
-      std::error_code ec;
-      if (!temp.empty()) fs::remove(temp, ec);
-      throw;
-    }
-    return temp;
+    return about_file(name, [&] {
+      const FileRef dst = save_target(name, fault_name);
+      fs::path temp;
+      try {
+        HostFile file = HostFile::create_beside(dst.host, temp);
+        file.write_at(0, bytes);
+        file.sync();
+      } catch (...) {
+        std::error_code ec;
+        if (!temp.empty()) fs::remove(temp, ec);
+        throw;
+      }
+      return temp;
+    });
   });
 }
 
 void replace_with(const fs::path& temp, std::string_view fault_name, std::string_view name) {
   retryable([&] {
-    const FileRef dst = save_target(name, fault_name);
-    host_rename(temp, dst.host);
+    about_file(name, [&] {
+      const FileRef dst = save_target(name, fault_name);
+      host_rename(temp, dst.host);
+    });
   });
 }
 

@@ -55,8 +55,7 @@ int open_unique_beside(const std::filesystem::path& target, unsigned mode,
     const std::string base = "." + target.filename().string() + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
       char suffix[17];
-      std::snprintf(suffix, sizeof suffix, "%016llx",
-                    static_cast<unsigned long long>(random()));
+      std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
       std::filesystem::path candidate = folder / (base + suffix);
       const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                             static_cast<mode_t>(mode));

@@ -18,16 +18,29 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace ts {
 
+// The file an error was about, for the report of an error that nobody handles.
+struct ErrorFile {
+  std::string dos_name;   // full DOS name, or the name as given when it could not be resolved
+  std::string host_path;  // where it is on the host; empty when it has no place there
+};
+
 class RuntimeError : public std::runtime_error {
  public:
   explicit RuntimeError(int number, std::string_view detail = {});
   int number() const noexcept { return number_; }
+  // The file the error was about, once an operation on a file has said so (the first to say
+  // is the innermost, which knows it best).
+  const std::optional<ErrorFile>& file() const noexcept { return file_; }
+  void note_file(ErrorFile file) const {
+    if (!file_) file_ = std::move(file);
+  }
   // True once the error has been offered to the handler (it is offered at most once).
   bool offered() const noexcept { return offered_; }
   void mark_offered() const noexcept { offered_ = true; }
@@ -35,6 +48,7 @@ class RuntimeError : public std::runtime_error {
  private:
   int number_;
   mutable bool offered_ = false;
+  mutable std::optional<ErrorFile> file_;
 };
 
 // Throws RuntimeError(number), after offering it to the handler when no `retryable` operation is

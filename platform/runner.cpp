@@ -125,7 +125,9 @@ RunOutcome Runner::run_one(const std::string& key, const ProgramMain& main, std:
     next = start.name;
     return RunOutcome{};
   } catch (const RuntimeError& e) {
-    return error_outcome(e.number(), key);
+    RunOutcome out = error_outcome(e.number(), key);
+    out.file = e.file();
+    return out;
   } catch (const ResumeRequest&) {
     // The handler resumed at a point the program never set up.
     return error_outcome(8, key);

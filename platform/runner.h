@@ -14,10 +14,13 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/rt_error.h"
 
 namespace ts {
 
@@ -60,6 +63,7 @@ struct RunOutcome {
   int error = 0;
   std::string program;
   std::string message;
+  std::optional<ErrorFile> file;  // for `error`: the file the error was about, when known
 };
 
 // Exit status of the command line for an outcome.

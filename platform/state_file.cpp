@@ -63,8 +63,8 @@ std::filesystem::path state_file_target(const std::filesystem::path& given) {
     const fs::path end = follow_links(path);
     const fs::path folder = fs::canonical(end.parent_path(), ec);
     if (ec || !fs::is_directory(folder, ec)) {
-      throw StateError(describe(given, "its folder " + end.parent_path().string() +
-                                           " does not exist"));
+      throw StateError(
+          describe(given, "its folder " + end.parent_path().string() + " does not exist"));
     }
     target = folder / end.filename();
   } else {

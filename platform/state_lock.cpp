@@ -43,8 +43,7 @@ std::optional<StateFileLock> StateFileLock::acquire(const std::filesystem::path&
   return std::nullopt;
 }
 
-StateFileLock::StateFileLock(StateFileLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)) {}
+StateFileLock::StateFileLock(StateFileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 StateFileLock& StateFileLock::operator=(StateFileLock&& other) noexcept {
   if (this != &other) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "common/state_json.h"
+#include "platform/dos.h"
 #include "platform/platform_state.h"
 #include "platform/state_file.h"
 #include "platform/state_lock.h"
@@ -28,6 +30,24 @@ std::string no_keys_message(const RunOutcome& outcome) {
   return outcome.program + " waited for a key, but no keys were given (--keys, --keys-file) and " +
          (::isatty(STDIN_FILENO) == 1 ? "standard output" : "standard input") +
          " is not a terminal";
+}
+
+// What an unhandled error was about: the DOS name and its host path, and for a drive that is
+// not mapped how to map it.
+std::string file_report(const RunOutcome& outcome) {
+  if (!outcome.file) return {};
+  const ErrorFile& file = *outcome.file;
+  std::string text = "taxsuite: error " + std::to_string(outcome.error) + " was about " +
+                     (file.dos_name.empty() ? "an empty file name" : file.dos_name);
+  if (!file.host_path.empty()) text += " (on the host " + file.host_path + ")";
+  const std::string& name = file.dos_name;
+  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])) &&
+      !dos().drives().known(name[0])) {
+    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    text += std::string("; drive ") + drive + ": is not mapped to a folder: map it with --drive " +
+            drive + "=DIR";
+  }
+  return text + "\n";
 }
 
 int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::ostream& out,
@@ -96,8 +116,7 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
         << save_problem << "\n";
   }
   if (!problem.empty()) {
-    err << "taxsuite: the programs ran, but the final screen was not written: " << problem
-        << "\n";
+    err << "taxsuite: the programs ran, but the final screen was not written: " << problem << "\n";
     status = kNotSaved;
   }
 
@@ -111,6 +130,7 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
       break;
     case RunOutcome::Kind::error:
       out << outcome.message << "\n";
+      err << file_report(outcome);
       break;
     case RunOutcome::Kind::keys_out:
       // Without scripted keys the keys come from a terminal, which never runs out: there was none.

@@ -73,8 +73,8 @@ TEST_F(FileServicesTest, KillRenameReplaceAndCopy) {
 // A name DOS refuses is refused wherever a file is opened, made or renamed, and nothing is made.
 TEST_F(FileServicesTest, NameWithoutBaseIsRefusedEverywhere) {
   write_host("c/A.DAT", "a");
-  for (const FileMode mode : {FileMode::output, FileMode::append, FileMode::random,
-                              FileMode::binary, FileMode::input})
+  for (const FileMode mode :
+       {FileMode::output, FileMode::append, FileMode::random, FileMode::binary, FileMode::input})
     EXPECT_EQ(error_of([&] { dos().open(".OVF", mode, 1); }), 64);
   EXPECT_EQ(error_of([] { rename_file("A.DAT", ".LST"); }), 64);
   EXPECT_EQ(error_of([] { replace_file("A.DAT", "C:\\.LST"); }), 64);

@@ -112,9 +112,7 @@ class StateFileSafetyTest : public ::testing::Test {
     args.insert(args.end(), more.begin(), more.end());
     return run(args);
   }
-  bool err_has(std::string_view text) const {
-    return err_.str().find(text) != std::string::npos;
-  }
+  bool err_has(std::string_view text) const { return err_.str().find(text) != std::string::npos; }
 
   fs::path dir_;
   fs::path state_;
@@ -140,7 +138,9 @@ TEST_F(StateFileSafetyTest, SecondRunOnOneStateFileIsRefusedAndNothingIsLost) {
   int second = -1;
   std::string second_err;
   const ChildResult first = in_child(
-      [&](int) { return run({"run", "HOLD", "--state", state_.string()}); },
+      [&](int) {
+        return run({"run", "HOLD", "--state", state_.string()});
+      },
       [&] {
         char c;
         ASSERT_EQ(::read(ready[0], &c, 1), 1);
@@ -267,8 +267,7 @@ TEST_F(StateFileSafetyTest, ReadOnlyFolderIsRefusedBeforeTheRun) {
   write_file(ro / "STATE.json", "{}");
   fs::permissions(dir_, fs::perms::all);
   fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                          fs::perms::group_exec | fs::perms::others_read |
-                          fs::perms::others_exec);
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   const fs::path screen_ro = ro / "screen.txt";
   const ChildResult child = in_child([&](int report) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 99;
@@ -307,9 +306,7 @@ TEST_F(StateFileSafetyTest, SaveThatFailsAfterTheRunHasItsOwnStatus) {
   write_file(state_, "{}");
   const ChildResult child = in_child([&](int report) {
     ::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit limit {
-      8, 8
-    };
+    const struct rlimit limit { 8, 8 };
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 99;
     const int status =
         run({"run", "CLIENT", "--state", state_.string(), "--drive", "C=" + dir_.string()});

@@ -51,7 +51,7 @@ std::uint8_t alt_letter(char letter);
 }  // namespace scan
 
 namespace keys {
-inline constexpr std::uint8_t kBackspace = 8, kTab = 9, kEnter = 13, kEsc = 27;
+inline constexpr std::uint8_t kCtrlC = 3, kBackspace = 8, kTab = 9, kEnter = 13, kEsc = 27;
 }
 
 }  // namespace ts

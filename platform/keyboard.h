@@ -45,8 +45,12 @@ class KeysExhausted : public std::runtime_error {
   KeysExhausted();
 };
 
+// Ctrl-C at the terminal: the person ends the run (the runner's exit 130). Not a
+// std::exception, so that ordinary catch clauses of the programs do not take it.
+struct KeyboardInterrupt {};
+
 // Where keys come from. poll() never waits; wait() blocks until a key comes (and may throw
-// KeysExhausted when none ever will).
+// KeysExhausted when none ever will, or KeyboardInterrupt).
 class KeySource {
  public:
   virtual ~KeySource() = default;

@@ -1,5 +1,6 @@
 #include "platform/runner.h"
 
+#include <csignal>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -84,6 +85,8 @@ int exit_status(const RunOutcome& outcome) {
       return 3;
     case RunOutcome::Kind::loop:
       return 4;
+    case RunOutcome::Kind::interrupted:
+      return 128 + SIGINT;  // as a shell reports a process that an interrupt ended
   }
   return 1;
 }
@@ -136,6 +139,12 @@ RunOutcome Runner::run_one(const std::string& key, const ProgramMain& main, std:
     out.kind = RunOutcome::Kind::keys_out;
     out.program = key;
     out.message = "the scripted keys ran out while " + key + " waited for a key";
+    return out;
+  } catch (const KeyboardInterrupt&) {
+    RunOutcome out;
+    out.kind = RunOutcome::Kind::interrupted;
+    out.program = key;
+    out.message = "interrupted by Ctrl-C while " + key + " waited for a key";
     return out;
   } catch (const std::bad_alloc&) {
     return error_outcome(7, key);

@@ -52,11 +52,12 @@ struct ProgramStart {
 
 struct RunOutcome {
   enum class Kind {
-    end,       // the last program ended without starting another
-    next,      // a program outside the system was started: `name`
-    error,     // an unhandled run-time error `error` in `program`
-    keys_out,  // the scripted keys ran out while `program` waited for one
-    loop,      // more than kMaxStarts programs were started
+    end,          // the last program ended without starting another
+    next,         // a program outside the system was started: `name`
+    error,        // an unhandled run-time error `error` in `program`
+    keys_out,     // the scripted keys ran out while `program` waited for one
+    loop,         // more than kMaxStarts programs were started
+    interrupted,  // Ctrl-C at the terminal while `program` looked for a key
   };
   Kind kind = Kind::end;
   std::string name;

@@ -1,6 +1,7 @@
 #include "platform/terminal_driver.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -87,16 +88,20 @@ class TerminalSource : public KeySource {
  public:
   explicit TerminalSource(TerminalSession& session) : session_(session) {}
 
+  // While the terminal is too small to show the screen, keys typed blind are dropped (all but
+  // Ctrl-C, which ends the run).
   std::optional<Key> poll() override {
-    session_.refresh();
+    const bool shown = session_.refresh();
     read_bytes(0);
-    return next();
+    auto key = next();
+    return shown ? key : std::nullopt;
   }
 
   Key wait() override {
     for (;;) {
-      session_.refresh();
-      if (auto key = next()) return *key;
+      const bool shown = session_.refresh();
+      if (auto key = next(); key && shown) return *key;
+      if (!pending_.empty()) continue;
       read_bytes(200);
     }
   }
@@ -121,6 +126,7 @@ class TerminalSource : public KeySource {
         if (d.incomplete) d = decode_terminal_key_alone(pending_);
       }
       pending_.erase(0, d.used);
+      if (d.key == Key::ch(keys::kCtrlC)) throw KeyboardInterrupt{};
       if (d.key) return d.key;
     }
     return std::nullopt;
@@ -198,13 +204,37 @@ TerminalSession::~TerminalSession() {
   std::signal(SIGWINCH, SIG_DFL);
 }
 
-void TerminalSession::refresh() {
+std::string size_notice(int cols, int rows) {
+  return "\x1B[0m\x1B[2J\x1B[H\x1B[?25l"
+         "The screen needs a terminal of at least " +
+         std::to_string(kScreenCols) + " columns and " + std::to_string(kScreenRows) +
+         " lines;\r\nthis one has " + std::to_string(cols) + " columns and " +
+         std::to_string(rows) +
+         " lines.\r\nMake the terminal larger to go on (Ctrl-C ends the run).";
+}
+
+bool TerminalSession::refresh() {
+  const bool resized = g_resized.exchange(false);
+  if (resized || !size_known_) {
+    struct winsize ws {};
+    // A terminal that does not tell its size is taken to be large enough.
+    too_small_ = ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 &&
+                 (ws.ws_col < kScreenCols || ws.ws_row < kScreenRows);
+    size_known_ = true;
+    if (too_small_) {
+      write_all(size_notice(ws.ws_col, ws.ws_row));
+      shown_.reset();  // drawn whole once the terminal is large enough
+    }
+  }
+  if (too_small_) return false;
   const Screen& s = screen();
-  const bool full = !shown_ || g_resized.exchange(false);
-  if (!full && *shown_ == s.cells() && cursor_ == s.cursor()) return;
+  const bool full = !shown_ || resized;
+  if (!full && *shown_ == s.cells() && cursor_ == s.cursor()) return true;
+  if (!shown_) write_all("\x1B[0m\x1B[2J");
   write_all(render_cells(shown_ ? *shown_ : s.cells(), s.cells(), s.cursor(), full));
   shown_ = s.cells();
   cursor_ = s.cursor();
+  return true;
 }
 
 }  // namespace ts

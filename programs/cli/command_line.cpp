@@ -182,7 +182,9 @@ std::string run_usage_text() {
          "  --time HH:MM:SS      start time of the virtual clock\n"
          "Output: a line \"start NAME\" per program run, then \"next NAME\", \"end\" or\n"
          "\"error N TEXT in PROGRAM\". Exit status: 0 next or end, 1 run-time error,\n"
-         "2 bad command line or state file, 3 scripted keys ran out, 4 endless chain.\n";
+         "2 bad command line or state file, or the state file in use by another run,\n"
+         "3 scripted keys ran out, 4 endless chain, 5 the programs ran but the state file\n"
+         "or a screen file could not be written, 130 interrupted by Ctrl-C.\n";
 }
 
 }  // namespace ts

@@ -101,8 +101,10 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
 
   int status = exit_status(outcome);
   std::string save_problem;
+  // An interrupted run leaves the state file as it was, as a run ended by a signal does.
+  const bool interrupted = outcome.kind == RunOutcome::Kind::interrupted;
   try {
-    save_state_file(line.state_file, store, sections, as_read);
+    if (!interrupted) save_state_file(line.state_file, store, sections, as_read);
   } catch (const StateError& e) {
     save_problem = e.what();
     status = kNotSaved;
@@ -139,6 +141,9 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
       break;
     case RunOutcome::Kind::loop:
       err << "taxsuite: " << outcome.message << "\n";
+      break;
+    case RunOutcome::Kind::interrupted:
+      err << "taxsuite: " << outcome.message << "; the state file was left as it was\n";
       break;
   }
   out.flush();

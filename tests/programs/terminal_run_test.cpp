@@ -1,0 +1,91 @@
+// The taxsuite binary in a real terminal (tmux): a terminal smaller than the screen shows the
+// size it needs until it is made larger, and Ctrl-C ends the run as an interrupt does.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "tests/programs/test_files.h"
+
+namespace ts {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_files::read_file;
+using testing_files::write_file;
+
+std::string output_of(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+TEST(TerminalRun, SmallTerminalShowsTheSizeNeededAndCtrlCInterrupts) {
+  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is missing";
+  char exe[4096];
+  const ssize_t len = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  ASSERT_GT(len, 0);
+  exe[len] = '\0';
+  const fs::path taxsuite = fs::path(exe).parent_path() / "taxsuite";
+  if (!fs::exists(taxsuite)) GTEST_SKIP() << "no taxsuite binary beside the tests";
+
+  // SVORN back from the chain with the Section 179 box, which waits for a key.
+  const fs::path dir = testing_files::fresh_test_dir("terminal_run_");
+  const std::string state =
+      "{\"RETTYPE\": \"S\", \"CLIENTBASE\": \"C:\\\\SM00001S\", \"CALCSTATE\": -1, "
+      "\"CALCBUSY\": 1, \"NEXTACT\": 20, \"DEPRFILE\": \"C:\\\\SM00001S.DEP\", "
+      "\"DEPRRECLEN\": 10, \"AMOUNTS\": {\"666\": \"5000\", \"680\": \"1000\", \"668\": \"500\", "
+      "\"679\": \"4499\"}}";
+  write_file(dir / "STATE.json", state);
+  write_file(dir / "SM00001S.DEP", "0123456789");
+
+  const std::string sock = "ts-run-" + std::to_string(::getpid());
+  const std::string tmux = "LC_ALL=C.UTF-8 tmux -u -L " + sock + " -f /dev/null ";
+  const std::string inner = "cd " + dir.string() + " && " + taxsuite.string() +
+                            " run SVORN 2>err.txt; echo $? > rc.txt; sleep 10";
+  ASSERT_EQ(std::system((tmux + "new-session -d -s run -x 60 -y 20 '" + inner + "'").c_str()), 0);
+  auto wait_for = [&](std::string_view text) {
+    std::string pane;
+    for (int i = 0; i < 100; ++i) {
+      pane = output_of(tmux + "capture-pane -p -t run");
+      if (pane.find(text) != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return pane;
+  };
+  std::string pane = wait_for("Make the terminal larger");
+  EXPECT_NE(pane.find("this one has 60 columns and 20 lines"), std::string::npos) << pane;
+  EXPECT_EQ(pane.find("Press any key"), std::string::npos) << pane;
+
+  std::system((tmux + "resize-window -t run -x 80 -y 25").c_str());
+  pane = wait_for("Press any key to continue");
+  EXPECT_NE(pane.find("Press any key to continue"), std::string::npos) << pane;
+  EXPECT_EQ(pane.find("Make the terminal larger"), std::string::npos) << pane;
+
+  std::system((tmux + "send-keys -t run C-c").c_str());
+  std::string rc;
+  for (int i = 0; i < 100 && rc.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    rc = read_file(dir / "rc.txt");
+  }
+  std::system((tmux + "kill-server >/dev/null 2>&1").c_str());
+  EXPECT_EQ(rc, "130\n");
+  EXPECT_EQ(read_file(dir / "err.txt"),
+            "taxsuite: interrupted by Ctrl-C while SVORN waited for a key; the state file was left "
+            "as it was\n");
+  EXPECT_EQ(read_file(dir / "STATE.json"), state);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ts

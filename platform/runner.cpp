@@ -40,6 +40,15 @@ RunOutcome error_outcome(int number, const std::string& program) {
                 " in " + program;
   return out;
 }
+// A run that ended while `program` waited for a key: "WHAT while PROGRAM waited for a key".
+RunOutcome key_wait_outcome(RunOutcome::Kind kind, const std::string& program,
+                            std::string_view what) {
+  RunOutcome out;
+  out.kind = kind;
+  out.program = program;
+  out.message = std::string(what) + " while " + program + " waited for a key";
+  return out;
+}
 }  // namespace
 
 std::string program_key(std::string_view raw) {
@@ -135,17 +144,9 @@ RunOutcome Runner::run_one(const std::string& key, const ProgramMain& main, std:
     // The handler resumed at a point the program never set up.
     return error_outcome(8, key);
   } catch (const KeysExhausted&) {
-    RunOutcome out;
-    out.kind = RunOutcome::Kind::keys_out;
-    out.program = key;
-    out.message = "the scripted keys ran out while " + key + " waited for a key";
-    return out;
+    return key_wait_outcome(RunOutcome::Kind::keys_out, key, "the scripted keys ran out");
   } catch (const KeyboardInterrupt&) {
-    RunOutcome out;
-    out.kind = RunOutcome::Kind::interrupted;
-    out.program = key;
-    out.message = "interrupted by Ctrl-C while " + key + " waited for a key";
-    return out;
+    return key_wait_outcome(RunOutcome::Kind::interrupted, key, "interrupted by Ctrl-C");
   } catch (const std::bad_alloc&) {
     return error_outcome(7, key);
   } catch (const std::exception&) {

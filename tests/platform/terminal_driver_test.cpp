@@ -11,6 +11,7 @@
 
 #include "console_fixture.h"
 #include "platform/boxes.h"
+#include "platform/command_output.h"
 #include "platform/keyboard.h"
 #include "platform/terminal_keys.h"
 
@@ -61,12 +62,12 @@ TEST(TerminalKeysTest, SequencesDecodeToKeys) {
   };
   for (const Case& c : cases) {
     const DecodedKey d = decode_terminal_key(c.bytes);
-    ASSERT_TRUE(d.key.has_value()) << testing::PrintToString(c.bytes);
-    EXPECT_EQ(*d.key, c.key) << testing::PrintToString(c.bytes);
-    EXPECT_EQ(d.used, c.used) << testing::PrintToString(c.bytes);
+    ASSERT_TRUE(d.key.has_value()) << ::testing::PrintToString(c.bytes);
+    EXPECT_EQ(*d.key, c.key) << ::testing::PrintToString(c.bytes);
+    EXPECT_EQ(d.used, c.used) << ::testing::PrintToString(c.bytes);
   }
   for (std::string_view part : {"\x1B", "\x1B[", "\x1B[21", "\x1BO", "\xE2\x88"})
-    EXPECT_TRUE(decode_terminal_key(part).incomplete) << testing::PrintToString(part);
+    EXPECT_TRUE(decode_terminal_key(part).incomplete) << ::testing::PrintToString(part);
   EXPECT_EQ(decode_terminal_key_alone("\x1B").key, Key::ch(27));
   const DecodedKey unknown = decode_terminal_key("\x1B[99~x");
   EXPECT_FALSE(unknown.key.has_value());
@@ -107,16 +108,7 @@ TEST(TerminalSmoke, Demo) {
   }
 }
 
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
-}
+using testing::command_output;
 
 TEST(TerminalSmoke, BoxAndKeysInTmux) {
   if (std::getenv("TS_TERMINAL_DEMO") != nullptr) GTEST_SKIP();
@@ -129,11 +121,11 @@ TEST(TerminalSmoke, BoxAndKeysInTmux) {
   const std::string stty_file = "/tmp/" + sock + ".stty";
   const std::string tmux = "LC_ALL=C.UTF-8 tmux -u -L " + sock + " -f /dev/null ";
   const std::string inner = "TS_TERMINAL_DEMO=1 " + std::string(exe) +
-                            " --gtest_filter=TerminalSmoke.Demo; stty -a > " +
-                            stty_file + "; sleep 5";
+                            " --gtest_filter=TerminalSmoke.Demo; stty -a > " + stty_file +
+                            "; sleep 5";
   ASSERT_EQ(std::system((tmux + "new-session -d -s smoke -x 80 -y 25 \"" + inner + "\"").c_str()),
             0);
-  auto capture = [&] { return run(tmux + "capture-pane -p -t smoke"); };
+  auto capture = [&] { return command_output(tmux + "capture-pane -p -t smoke"); };
   auto wait_for = [&](std::string_view text) {
     for (int i = 0; i < 100; ++i) {
       const std::string pane = capture();

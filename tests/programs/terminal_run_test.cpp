@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/command_output.h"
 #include "tests/programs/test_files.h"
 
 namespace ts {
@@ -19,16 +20,7 @@ namespace fs = std::filesystem;
 using testing_files::read_file;
 using testing_files::write_file;
 
-std::string output_of(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
-}
+using testing::command_output;
 
 TEST(TerminalRun, SmallTerminalShowsTheSizeNeededAndCtrlCInterrupts) {
   if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is missing";
@@ -57,7 +49,7 @@ TEST(TerminalRun, SmallTerminalShowsTheSizeNeededAndCtrlCInterrupts) {
   auto wait_for = [&](std::string_view text) {
     std::string pane;
     for (int i = 0; i < 100; ++i) {
-      pane = output_of(tmux + "capture-pane -p -t run");
+      pane = command_output(tmux + "capture-pane -p -t run");
       if (pane.find(text) != std::string::npos) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

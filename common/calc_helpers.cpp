@@ -9,6 +9,16 @@
 
 namespace ts {
 
+namespace {
+
+// The whole-number value of an entered text; a number beyond 32 bits reads as 0, as any other
+// unreadable text does, so that a huge entry does not stop a calculation.
+Amount whole_value(std::string_view text) {
+  return Amount(whole_number(text).value_or(0));
+}
+
+}  // namespace
+
 Amount POSDIFF(Amount a, Amount b) {
   const Amount d = a - b;
   return d < Amount() ? Amount() : d;
@@ -25,7 +35,7 @@ Amount MAXOF(Amount a, Amount b) {
 
 Amount VALORDEF(std::string_view text, Amount fallback) {
   if (text.empty() || text.front() == ' ' || text.front() == '\0') return fallback;
-  return Amount(TEXTTOLONG(text));
+  return whole_value(text);
 }
 
 void SUMVARS(Amount& total, std::string_view type, std::int16_t first, std::int16_t last,
@@ -34,7 +44,7 @@ void SUMVARS(Amount& total, std::string_view type, std::int16_t first, std::int1
   if (step == 0) step = 1;
   // The index stays within first..last, so it fits the 16-bit index of GETVAR.
   for (std::int32_t index = first; step > 0 ? index <= last : index >= last; index += step)
-    total += Amount(TEXTTOLONG(GETVAR(type, static_cast<std::int16_t>(index))));
+    total += whole_value(GETVAR(type, static_cast<std::int16_t>(index)));
 }
 
 void SPLITOWNER(std::int16_t owner, Amount amount, Amount& part1, Amount& part2) {

@@ -18,12 +18,13 @@ Amount POSMIN(Amount a, Amount b);
 Amount MAXOF(Amount a, Amount b);
 
 // The default when the text is empty or begins with a blank or NUL; else the whole-number value
-// of the text (leading blanks and one sign, blanks between digits skipped; "1,250" reads as 1).
+// of the text (leading blanks and one sign, blanks between digits skipped; "1,250" reads as 1; a
+// number beyond 32 bits reads as 0).
 Amount VALORDEF(std::string_view text, Amount fallback);
 
 // total := the sum of the whole-number values of the typed values of one type letter from first
 // to last by step. A step of 0 becomes 1 in the caller's variable. A type letter other than A to
-// H reads as 0 throughout.
+// H reads as 0 throughout, and so does a value beyond 32 bits.
 void SUMVARS(Amount& total, std::string_view type, std::int16_t first, std::int16_t last,
              std::int16_t& step);
 

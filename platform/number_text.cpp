@@ -176,7 +176,7 @@ Amount val_amount(std::string_view text) {
   return Amount::from_raw(static_cast<std::int64_t>(scaled));
 }
 
-std::int32_t TEXTTOLONG(std::string_view text) {
+std::optional<std::int32_t> whole_number(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -188,9 +188,17 @@ std::int32_t TEXTTOLONG(std::string_view text) {
     if (c == ' ') continue;
     if (c < '0' || c > '9') break;
     value = value * 10 + (c - '0');
-    if (value > kLimit) raise_error(kOverflow, "whole number out of range");
+    if (value > kLimit) return std::nullopt;
   }
-  return to_int32(negative ? -value : value);
+  if (negative) value = -value;
+  if (value >= kLimit) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+std::int32_t TEXTTOLONG(std::string_view text) {
+  const std::optional<std::int32_t> value = whole_number(text);
+  if (!value) raise_error(kOverflow, "whole number out of range");
+  return *value;
 }
 
 std::int16_t TEXTTOINT(std::string_view text) {

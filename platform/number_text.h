@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,8 @@ Amount val_amount(std::string_view text);
 // with blanks between them skipped, up to the first other character ("1 250" is 1250, "1,250" is
 // 1, "12.75" is 12); empty or blank is 0. A value out of the 32-bit (16-bit) range is error 6.
 std::int32_t TEXTTOLONG(std::string_view text);
+// The same conversion without the error: no value when the number does not fit 32 bits.
+std::optional<std::int32_t> whole_number(std::string_view text);
 std::int16_t TEXTTOINT(std::string_view text);
 
 }  // namespace ts

@@ -24,6 +24,17 @@ void CVORN05();
 // (list 3) of the itemised lists up to date.
 void CVORN06();
 
+// CVORN07, first pass, after CVORN05: the alternative minimum tax. Alternative minimum taxable
+// income from AMOUNTS(17) less (18) with the adjustments and preferences (two of them summed from
+// the depreciation input file), the adjusted-current-earnings adjustment, the loss deduction
+// limited to 90 percent, the exemption of 40000 less a quarter of the excess over 150000 (none
+// from 310000 up), the tentative minimum tax AMOUNTS(461) at 20 percent, the alternative minimum
+// tax AMOUNTS(556) over the regular tax, and the environmental tax AMOUNTS(557). Clears
+// AMOUNTS(536) to (570), (461), (63), (64), (875) to (878) first; when the income after the
+// adjustment AMOUNTS(543) is 0 or less nothing further is computed. A short year is annualised
+// whatever TVA(4) and TVA(5) say.
+void CVORN07();
+
 // CVORN14, fourth pass: next year's estimated tax on the rate schedule of the regular tax, the
 // required annual payment, the four installments with their due dates, and the split of this
 // year's overpayment AMOUNTS(29) between a credit to next year (AMOUNTS(30)) and the refund

@@ -31,6 +31,8 @@ Amount DEANNUALIZE(Amount amount, std::int16_t months) {
 }
 
 std::int16_t tax_year_months(std::string_view first_day, std::string_view last_day) {
+  // A return whose dates were left out is taken as a full year, not as a year of one month.
+  if (BLANKTEST(first_day) && BLANKTEST(last_day)) return 12;
   const int first_month = TEXTTOINT(LEFTTEXT(first_day, 2));
   int last_month = TEXTTOINT(LEFTTEXT(last_day, 2));
   if (last_month < first_month) last_month += 12;

@@ -8,4 +8,8 @@ Amount entered_difference(int a, int b) {
   return Amount::from_double(VAL(field('D', a)) - VAL(field('D', b)));
 }
 
+Amount entered_sum(int a, int b) {
+  return Amount::from_double(VAL(field('D', a)) + VAL(field('D', b)));
+}
+
 }  // namespace ts

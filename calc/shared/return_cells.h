@@ -27,6 +27,8 @@ Amount tvd_sum(int first, int last);
 // The difference of two entered amounts TVD(a) - TVD(b), formed on their floating values and
 // converted to an amount once.
 Amount entered_difference(int a, int b);
+// The sum TVD(a) + TVD(b) formed the same way.
+Amount entered_sum(int a, int b);
 // TVA(k) holds an upper-case "Y".
 bool tva_yes(int index);
 // The whole-number value of a one-character code TVA(k) (a non-digit reads as 0).

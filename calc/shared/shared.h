@@ -20,7 +20,8 @@ Amount DEANNUALIZE(Amount amount, std::int16_t months);
 
 // Months of the tax year from its first and last day (MMDDYY texts): from the first month to the
 // last, counting on into the next year when the last month comes earlier; a year that begins and
-// ends in the same month is 12 months when it spans more than 360 days, else 1. Blank dates give 1.
+// ends in the same month is 12 months when it spans more than 360 days, else 1. Two blank dates
+// give a full year of 12; one blank date counts as month 0.
 std::int16_t tax_year_months(std::string_view first_day, std::string_view last_day);
 
 // The two tests that read a one-character flag field as true (-1) or false (0). Only the first
@@ -30,8 +31,18 @@ std::int16_t ISYES(std::string_view flag);
 // -1 when the value begins with anything but a blank or "0", else 0. An empty text is not set.
 std::int16_t ISSET(std::string_view value);
 
+// CALC4562: the Form 4562 totals of the depreciation input file and the Section 179 deduction, in
+// the block of the return type (C from AMOUNTS(796), S from 660, P from 342, N from 286; other
+// types: nothing). The 17500 maximum less the cost above 200000, limited by the elected cost with
+// the carryover and by the taxable-income limit b + 19 (type C runs CVORN06 for it once per
+// depreciation record, type N runs NVORN08); types S and P take entered lines from TVD(456) and
+// TVD(451) on. Clears the block and every total it adds into first.
+void CALC4562();
+
 // R(x * rate): a product with a rate in whole percent, rounded to whole units (halves up) from
 // its exact value; no four-decimal step comes between the product and the rounding.
 Amount percent_of(Amount x, int percent);
+// R(x * parts / 10000): a rate in ten-thousandths (0.12 percent is 12), rounded the same way.
+Amount ten_thousandths_of(Amount x, int parts);
 
 }  // namespace ts

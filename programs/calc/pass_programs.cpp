@@ -5,6 +5,7 @@
 #include "calc/form1065/form1065.h"
 #include "calc/form1120/form1120.h"
 #include "calc/form1120s/form1120s.h"
+#include "calc/shared/shared.h"
 
 namespace ts {
 
@@ -18,11 +19,11 @@ constexpr void (*kNotYet)() = nullptr;
 constexpr std::array kCvorn1 = {
     PassStep{"CVORN03", kNotYet},   // balance sheet
     PassStep{"CVORN04", CVORN04},   // five-amount block
-    PassStep{"CALC4562", kNotYet},  // Form 4562 totals and Section 179 limit
+    PassStep{"CALC4562", CALC4562},  // Form 4562 totals and Section 179 limit
     PassStep{"CVORN16", kNotYet},   // loss and contribution carryovers
     PassStep{"CVORN06", CVORN06},   // income and taxable income
     PassStep{"CVORN05", CVORN05},   // regular tax
-    PassStep{"CVORN07", kNotYet},   // alternative minimum tax
+    PassStep{"CVORN07", CVORN07},   // alternative minimum tax
 };
 
 // Form 1120, second pass: credits.

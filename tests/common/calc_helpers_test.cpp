@@ -43,6 +43,10 @@ TEST(CalcHelpers, ValueOrDefault) {
       {"+7", 7},
       {"ABC", 0},
       {"0", 0},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", 0},  // beyond 32 bits: unreadable, not the default
+      {"99999999999999", 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(VALORDEF(c.text, Amount(99)), Amount(c.result)) << '"' << c.text << '"';
@@ -64,6 +68,7 @@ TEST(CalcHelpers, SumOfTypedValues) {
   SETVAR("D", 3, "-40.75");
   SETVAR("D", 4, "abc");
   SETVAR("D", 5, "7");
+  SETVAR("D", 6, "99999999999");  // beyond 32 bits: adds 0
   struct Case {
     const char* type;
     std::int16_t first, last, step;
@@ -73,7 +78,7 @@ TEST(CalcHelpers, SumOfTypedValues) {
   const Case cases[] = {
       {"D", 1, 5, 1, 1317, 1}, {"D", 1, 5, 0, 1317, 1}, {"D", 5, 1, -2, 67, -2},
       {"D", 1, 5, 2, 67, 2},   {"D", 3, 1, 1, 0, 1},    {"D", 1, 3, -1, 0, -1},
-      {"X", 1, 5, 1, 0, 1},
+      {"X", 1, 5, 1, 0, 1},     {"D", 1, 6, 1, 1317, 1},
   };
   for (const Case& c : cases) {
     Amount total(999);

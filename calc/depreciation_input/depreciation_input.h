@@ -1,0 +1,114 @@
+// The depreciation input definition (LOMBAXTF) and the client's depreciation input file laid out
+// by it. The definition, RETTYPE + "DINP" + TAXYEAR + ".DAT" in the current directory, is a text
+// file of comma- or line-separated items:
+//   record length; G; G group entries (code, integer, integer); K; K names; F;
+//   F + 1 field descriptors (fields 0 to F), each seven integers and texts of 1, 10, 25 and 25.
+// The depreciation input file (named by DEPRFILE) holds records of text fields lying end to end in
+// descriptor order, each as wide as its descriptor; amounts are numeric text.
+//
+// The calculation passes read the file through DepreciationRecords:
+//   if (depreciation_file_exists()) {
+//     const DepreciationDefinition def = load_depreciation_definition(186);
+//     DepreciationRecords records(def, 0, def.last_field);
+//     for (std::int32_t r = 1; r <= records.count(); ++r) {
+//       records.read(r);
+//       total += records.amount(185);
+//     }
+//   }
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/amount.h"
+#include "platform/bounded_array.h"
+#include "platform/fixed_text.h"
+
+namespace ts {
+
+// One group entry of the definition: a code and two integers delimiting a range of field numbers.
+struct DinpGroup {
+  FixedText<8> code;
+  std::int16_t first = 0;
+  std::int16_t second = 0;
+  bool operator==(const DinpGroup&) const = default;
+};
+
+// One field descriptor. The calculation passes use only the width; the other items are kept for
+// the depreciation input program and the page loaders.
+struct DinpField {
+  std::int16_t item1 = 0;
+  std::int16_t item2 = 0;
+  std::int16_t item3 = 0;
+  std::int16_t width = 0;
+  std::int16_t item5 = 0;
+  std::int16_t item6 = 0;
+  std::int16_t item7 = 0;
+  FixedText<1> code;
+  FixedText<10> text1;
+  FixedText<25> text2;
+  FixedText<25> text3;
+  bool operator==(const DinpField&) const = default;
+};
+
+// The name of the definition file of the current return type and tax year ("CDINP95.DAT").
+std::string depreciation_definition_name();
+
+// LOMBAXTF: reads the definition into the caller's variables. groups is re-dimensioned to 0 to
+// G + 1 with elements 1 to G read; names to 0 to K with 1 to K read (trimmed, left-aligned in 11
+// characters); fields to 0 to F, all read. K goes to DINPCOUNT; arg3 to arg6 come back as 1 to 4.
+// The file is not tested for existence: a missing file is error 53, one that ends early 62, a
+// count that cannot size its array 9.
+void LOMBAXTF(std::int16_t& group_count, Array1<DinpGroup>& groups, std::int16_t& arg3,
+              std::int16_t& arg4, std::int16_t& arg5, std::int16_t& arg6,
+              Array1<FixedText<11>>& names, Array1<DinpField>& fields, std::int16_t& record_length,
+              std::int16_t& last_field);
+
+// The definition as the calculation passes hold it after LOMBAXTF.
+struct DepreciationDefinition {
+  std::int16_t group_count = 0;
+  Array1<DinpGroup> groups{Bounds(0, 1)};
+  Array1<FixedText<11>> names{Bounds(0, 1)};
+  Array1<DinpField> fields{Bounds(0, 1)};
+  std::int16_t record_length = 0;
+  std::int16_t last_field = 0;
+};
+
+// A file of the name in DEPRFILE exists (no depreciation input otherwise).
+bool depreciation_file_exists();
+// LOMBAXTF into a definition, the record length going to DEPRRECLEN as well. A definition whose
+// last field lies below `needed_last` is error 9.
+DepreciationDefinition load_depreciation_definition(int needed_last);
+
+// The client's depreciation input file, open for random access with fields `first` to `last` of
+// the definition bound end to end from offset 0, numbered by their descriptor numbers. Closed
+// when destroyed. A range outside 0 to F is error 9, a negative width 5, a record length below 1
+// error 59 and bound widths beyond the record length 50.
+class DepreciationRecords {
+ public:
+  DepreciationRecords(const DepreciationDefinition& definition, int first, int last);
+  DepreciationRecords(const DepreciationRecords&) = delete;
+  DepreciationRecords& operator=(const DepreciationRecords&) = delete;
+  ~DepreciationRecords();
+
+  // The number of records: the file length over the sum of the bound widths, to the nearest
+  // whole number (a few trailing bytes are no record; the rest of a record cut short reads as 0).
+  std::int32_t count() const { return count_; }
+  void read(std::int32_t record);
+
+  // Field j of the record last read; a field outside the bound range is error 9.
+  std::string text(int j) const;
+  // Its numeric value (a blank field is 0).
+  double number(int j) const;
+  Amount amount(int j) const;
+
+ private:
+  int file_ = 0;
+  int first_ = 0;
+  int last_ = 0;
+  std::int32_t count_ = 0;
+};
+
+}  // namespace ts

@@ -27,8 +27,8 @@ bool depreciation_file_exists() {
 DepreciationDefinition load_depreciation_definition(int needed_last) {
   DepreciationDefinition def;
   std::int16_t a3 = 0, a4 = 0, a5 = 0, a6 = 0;
-  LOMBAXTF(def.group_count, def.groups, a3, a4, a5, a6, def.names, def.fields,
-           def.record_length, def.last_field);
+  LOMBAXTF(def.group_count, def.groups, a3, a4, a5, a6, def.names, def.fields, def.record_length,
+           def.last_field);
   state().DEPRRECLEN = def.record_length;
   if (def.last_field < needed_last) raise_error(9, "depreciation fields end too early");
   return def;

@@ -108,8 +108,8 @@ void CVORN07() {
   amt(555) = amt(55) - tvd(72) - tvd(73);
   amt(556) = POSDIFF(amt(461), amt(555));
 
-  amt(557) = entered_or(297, ten_thousandths_of(
-                                 POSDIFF(amt(543), VALORDEF(field('D', 296), Amount(2000000))), 12));
+  amt(557) = entered_or(
+      297, ten_thousandths_of(POSDIFF(amt(543), VALORDEF(field('D', 296), Amount(2000000))), 12));
 }
 
 }  // namespace ts

@@ -24,8 +24,8 @@ void NVORN08() {
   }
   amt(182) = amt(189) - tvd(707);
 
-  amt(183) = tvd_sum(698, 701) + amt(280) + amt(188) + amt(182) + tvd_sum(708, 711) + amt(262) +
-             amt(279);
+  amt(183) =
+      tvd_sum(698, 701) + amt(280) + amt(188) + amt(182) + tvd_sum(708, 711) + amt(262) + amt(279);
   amt(184) = amt(180) - amt(183);
   amt(185) = amt(184) - tvd(712);
 

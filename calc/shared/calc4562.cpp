@@ -115,8 +115,8 @@ void add_record(const Block& k, const DepreciationRecords& r) {
 }
 
 void add_depreciation(const Block& k, const DepreciationRecords& r) {
-  for (int j : {17, 22, 27, 32, 37, 42, 45, 48, 51, 55, 59, 62, 65, 66, 67, 68, 79, 88, 97, 106,
-                114, 122})
+  for (int j :
+       {17, 22, 27, 32, 37, 42, 45, 48, 51, 55, 59, 62, 65, 66, 67, 68, 79, 88, 97, 106, 114, 122})
     amt(k.e1) += r.amount(j);
   amt(k.e2) += Amount::from_double(r.number(128) + r.number(134) + r.number(135));
 }

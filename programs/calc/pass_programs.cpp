@@ -17,13 +17,13 @@ constexpr void (*kNotYet)() = nullptr;
 // Form 1120, first pass: balance sheet, income, Form 4562 totals, carryovers, taxable income,
 // regular tax, alternative minimum tax.
 constexpr std::array kCvorn1 = {
-    PassStep{"CVORN03", kNotYet},   // balance sheet
-    PassStep{"CVORN04", CVORN04},   // five-amount block
+    PassStep{"CVORN03", kNotYet},    // balance sheet
+    PassStep{"CVORN04", CVORN04},    // five-amount block
     PassStep{"CALC4562", CALC4562},  // Form 4562 totals and Section 179 limit
-    PassStep{"CVORN16", kNotYet},   // loss and contribution carryovers
-    PassStep{"CVORN06", CVORN06},   // income and taxable income
-    PassStep{"CVORN05", CVORN05},   // regular tax
-    PassStep{"CVORN07", CVORN07},   // alternative minimum tax
+    PassStep{"CVORN16", kNotYet},    // loss and contribution carryovers
+    PassStep{"CVORN06", CVORN06},    // income and taxable income
+    PassStep{"CVORN05", CVORN05},    // regular tax
+    PassStep{"CVORN07", CVORN07},    // alternative minimum tax
 };
 
 // Form 1120, second pass: credits.

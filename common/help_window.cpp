@@ -95,8 +95,12 @@ class Window {
   }
 
   void run() {
+    // A narrow window's "Esc: Done", page text and hint reach past its frame: the saved
+    // rectangle covers them too, so closing leaves nothing behind.
     const int save_bottom = std::min(bottom_, static_cast<int>(kScreenRows));
-    const std::vector<std::int16_t> saved = RECTSAVE(top_, left_, save_bottom, right_);
+    const int save_left = std::min(left_, right_ - 12);
+    const int save_right = std::max(right_, left_ + 13);
+    const std::vector<std::int16_t> saved = RECTSAVE(top_, save_left, save_bottom, save_right);
     screen().show_cursor(false);
     draw_frame();
     if (text_.found) {
@@ -107,7 +111,7 @@ class Window {
     }
     while (!act(keyboard().read_key())) {
     }
-    RECTRESTORE(top_, left_, save_bottom, right_, saved);
+    RECTRESTORE(top_, save_left, save_bottom, save_right, saved);
   }
 
  private:

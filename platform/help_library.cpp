@@ -9,6 +9,7 @@
 #include "platform/dos.h"
 #include "platform/host_file.h"
 #include "platform/rt_error.h"
+#include "platform/strings.h"
 
 namespace ts {
 
@@ -237,7 +238,7 @@ std::optional<std::string> full_name(std::string_view library) {
   try {
     const std::string name = help_file_name(library, ".hlp");
     if (clean_dos_name(name).empty()) return std::nullopt;
-    return dos().resolve(name).text();
+    return UCASE(dos().resolve(name).text());
   } catch (const RuntimeError&) {
     return std::nullopt;
   }
@@ -266,13 +267,19 @@ void HLPREAD(std::string_view library, std::string_view key, std::string& buffer
     return;
   }
   if (open == nullptr) {
-    lines = 0;
+    if (!name) {
+      lines = 0;
+      status = kNoLibrary;
+      return;
+    }
     if (open_libraries().size() >= 2) {
+      lines = 0;
       status = kTooMany;
       return;
     }
-    std::optional<std::string> bytes = name ? read_whole_file(*name) : std::nullopt;
+    std::optional<std::string> bytes = read_whole_file(*name);
     if (!bytes) {
+      lines = 0;
       status = kNoLibrary;
       return;
     }
@@ -283,6 +290,7 @@ void HLPREAD(std::string_view library, std::string_view key, std::string& buffer
     if (!plain) table = read_whole_file(help_file_name(library, ".tbl"));
     if (const std::int16_t loaded = fresh->file.load(std::move(*bytes), std::move(table));
         loaded != kComplete) {
+      lines = 0;
       status = loaded;
       return;
     }

@@ -9,9 +9,9 @@
 //       or the buffer is full; `lines` returns the lines read, a last line without its line feed
 //       included. Status out:
 //          0 text complete         1 line limit reached, more text    -11 buffer full, more text
-//         -1 key not found        -2 library cannot be opened         -3 table file cannot be opened
-//         -4 two other libraries are in use                           -10 nothing to continue
-//         -5 the library's slots, chains or text records are unusable (outside the file)
+//         -1 key not found        -2 library cannot be opened         -3 table file cannot be
+//         opened -4 two other libraries are in use                           -10 nothing to
+//         continue -5 the library's slots, chains or text records are unusable (outside the file)
 //         -6 the decoding data or a compressed text is unusable
 //   HLPCLOSE(library, status)   status 0, or -9 when the library was not open
 //

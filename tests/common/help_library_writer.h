@@ -97,7 +97,8 @@ inline Context make_context(const std::map<std::uint8_t, int>& followers) {
     for (std::size_t v = 0; v < kCapacity[k]; ++v) {
       const std::uint8_t ch = v < levels[k].size() ? levels[k][v] : 0;
       c.data += static_cast<char>(ch);
-      if (v < levels[k].size()) c.codes[ch] = {static_cast<int>(k) + 1, static_cast<std::uint32_t>(v)};
+      if (v < levels[k].size())
+        c.codes[ch] = {static_cast<int>(k) + 1, static_cast<std::uint32_t>(v)};
     }
   }
   for (std::size_t v = 0; v < escaped.size(); ++v) {

@@ -2,6 +2,8 @@
 // calls HELPWIND on a help library made by the test, with scripted keys and screen dumps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -21,8 +23,8 @@ namespace ts {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::HelpEntry;
 using testing::help_text;
+using testing::HelpEntry;
 using testing_files::read_file;
 using testing_files::write_file;
 
@@ -37,12 +39,13 @@ std::vector<std::string> numbered_lines(int count, const std::string& title) {
 
 const std::vector<HelpEntry>& help_entries() {
   static const std::vector<HelpEntry> entries = {
-      {"FED00026", help_text({std::string(20, 'a'), std::string(34, 'b') + "B", "c" + std::string(9, 'C'),
-                              "Title twelve"})},
+      {"FED00026", help_text({std::string(20, 'a'), std::string(34, 'b') + "B",
+                              "c" + std::string(9, 'C'), "Title twelve"})},
       {"ABXXX005", help_text(numbered_lines(20, "Twenty lines"))},
       {"TST00234", help_text({"Short help", "Numbered"})},
       {"BIG00001", help_text(numbered_lines(69, "Seventy lines"))},
       {"ONE00001", help_text({"Only a title"})},
+      {"NAR00001", help_text({"a", "b", "c", "d", "e", "f", "g", "h", "i", "T"})},
   };
   return entries;
 }
@@ -69,7 +72,8 @@ class HelpWindowTest : public ::testing::Test {
       }
       library_ = library;
       restored_ = true;
-      for (int r = 1; r <= kScreenRows; ++r) restored_ = restored_ && screen().row_text(r) == std::string(80, '.');
+      for (int r = 1; r <= kScreenRows; ++r)
+        restored_ = restored_ && screen().row_text(r) == std::string(80, '.');
     });
   }
   void TearDown() override {
@@ -86,11 +90,9 @@ class HelpWindowTest : public ::testing::Test {
     write_file(dir_ / "S.json", R"({"SCRNAME": "TAX.SCR"})");
     out_.str("");
     err_.str("");
-    const std::vector<std::string> args = {"run",     "HELP",
-                                           "--state", (dir_ / "S.json").string(),
-                                           "--drive", "C=" + dir_.string(),
-                                           "--keys",  keys,
-                                           "--screens", (dir_ / "dumps").string()};
+    const std::vector<std::string> args = {
+        "run",    "HELP", "--state",   (dir_ / "S.json").string(), "--drive", "C=" + dir_.string(),
+        "--keys", keys,   "--screens", (dir_ / "dumps").string()};
     return run_taxsuite("taxsuite", args, registry_, out_, err_);
   }
 
@@ -175,7 +177,7 @@ TEST_F(HelpWindowTest, PagesOfTwentyLines) {
       {1, "Page 1 of 3 ", "Line 1                          wide", "Line 8", "PgDn      \x19 "},
       {2, "Page 2 of 3 ", "Line 9", "Line 16", "PgUp/PgDn \x19\x18"},
       {3, "Page 3 of 3 ", "Line 17", "", "PgUp       \x18"},
-      {4, "Page 3 of 3 ", "Line 17", "", "PgUp       \x18"},  // PgDn on the last page
+      {4, "Page 3 of 3 ", "Line 17", "", "PgUp       \x18"},     // PgDn on the last page
       {5, "Page 2 of 3 ", "Line 16", "", "PgUp/PgDn \x19\x18"},  // Up: F = 16
       {6, "Page 1 of 3 ", "Line 1                          wide", "Line 8", "PgDn      \x19 "},
       {7, "Page 1 of 3 ", "Line 2", "Line 9", "PgDn      \x19 "},
@@ -192,8 +194,8 @@ TEST_F(HelpWindowTest, PagesOfTwentyLines) {
     };
     EXPECT_EQ(dump_row(s.dump, 9), text_row(s.first));
     EXPECT_EQ(dump_row(s.dump, 16), text_row(s.last));
-    EXPECT_EQ(dump_row(s.dump, 18),
-              row_with(left, "\xB3 " + std::string(s.hint) + std::string(15, ' ') + "Esc: Done \xB3"));
+    EXPECT_EQ(dump_row(s.dump, 18), row_with(left, "\xB3 " + std::string(s.hint) +
+                                                       std::string(15, ' ') + "Esc: Done \xB3"));
     EXPECT_EQ(dump_row(s.dump, 19), row_with(left, frame('\xC0', '\xC4', '\xD9', 36)));
     EXPECT_EQ(dump_row(s.dump, 20), row_with(1, ""));
   }
@@ -257,8 +259,8 @@ TEST_F(HelpWindowTest, LastPageOfALongTextAndTheNotFoundWindow) {
     ASSERT_EQ(dumps(), 2);
     EXPECT_EQ(dump_row(1, 6), row_with(18, frame('\xDA', '\xC4', '\xBF', 42)));
     EXPECT_EQ(dump_row(1, 7), row_with(18, "\xB3 Help Display" + std::string(31, ' ') + "\xB3"));
-    EXPECT_EQ(dump_row(1, 9),
-              row_with(18, "\xB3 Help not available for this field." + std::string(9, ' ') + "\xB3"));
+    EXPECT_EQ(dump_row(1, 9), row_with(18, "\xB3 Help not available for this field." +
+                                               std::string(9, ' ') + "\xB3"));
     EXPECT_EQ(dump_row(1, 13), row_with(18, frame('\xC0', '\xC4', '\xD9', 42)));
   }
 }
@@ -268,7 +270,8 @@ TEST_F(HelpWindowTest, ACompressedLibraryShowsWhatThePlainOneShows) {
   const std::string keys = "{PgDn}{Down}{Esc}";
   ASSERT_EQ(run({{"AB", 5, 20}, {"FED00", 26}}, keys + "{Esc}"), 0) << err_.str();
   std::vector<std::string> plain;
-  for (int n = 1; n <= dumps(); ++n) plain.push_back(read_file(dir_ / "dumps" / ("screen-000" + std::to_string(n) + ".txt")));
+  for (int n = 1; n <= dumps(); ++n)
+    plain.push_back(read_file(dir_ / "dumps" / ("screen-000" + std::to_string(n) + ".txt")));
   ASSERT_EQ(plain.size(), 4u);
 
   const testing::HelpLibraryFiles compressed = testing::write_compressed_library(help_entries());
@@ -277,7 +280,8 @@ TEST_F(HelpWindowTest, ACompressedLibraryShowsWhatThePlainOneShows) {
   ASSERT_EQ(run({{"AB", 5, 20}, {"FED00", 26}}, keys + "{Esc}"), 0) << err_.str();
   ASSERT_EQ(dumps(), 4);
   for (int n = 1; n <= 4; ++n)
-    EXPECT_EQ(read_file(dir_ / "dumps" / ("screen-000" + std::to_string(n) + ".txt")), plain[n - 1]) << n;
+    EXPECT_EQ(read_file(dir_ / "dumps" / ("screen-000" + std::to_string(n) + ".txt")), plain[n - 1])
+        << n;
 
   // Without its table the library cannot be read: nothing is shown, the status comes back.
   fs::remove(dir_ / "TAX.TBL");
@@ -293,11 +297,50 @@ TEST_F(HelpWindowTest, AMissingOrDamagedLibraryShowsNothing) {
   EXPECT_TRUE(restored_);
 
   std::string damaged = testing::write_plain_library(help_entries());
-  damaged.resize(damaged.size() - 200);  // the last texts cut short
+  damaged.resize(damaged.size() - 900);  // the last texts cut short
   write_file(dir_ / "TAX.HLP", damaged);
   ASSERT_EQ(run({{"BIG00", 1}}, ""), 0) << err_.str();
   EXPECT_EQ(error_, -5);
   EXPECT_EQ(dumps(), 0);
+}
+
+TEST_F(HelpWindowTest, ANarrowWindowLeavesNothingBehind) {
+  write_plain();
+  // W = 1, columns 38 to 42: "Esc: Done", the page text and the hint reach past the frame.
+  ASSERT_EQ(run({{"NAR00", 1}}, "{PgDn}{Esc}"), 0) << err_.str();
+  EXPECT_EQ(dump_row(1, 18), row_with(32, "Esc: DonPgDn      \x19 "));
+  EXPECT_EQ(dump_row(2, 7), row_with(30, "Page 2 of 2 \xB3"));
+  EXPECT_TRUE(restored_);
+}
+
+TEST_F(HelpWindowTest, DamagedLibrariesOfTheFuzzCorpus) {
+  // Each input of the reader's corpus holds a key, a table file and a library (help_library_fuzz).
+  const fs::path corpus =
+      fs::path(__FILE__).parent_path().parent_path() / "fuzz" / "corpus" / "help_library";
+  int runs = 0;
+  for (const auto& entry : fs::directory_iterator(corpus)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::string input = read_file(entry.path());
+    if (input.size() < 4) continue;
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(input[i]); };
+    std::size_t at = 4;
+    const std::size_t key_size = std::min<std::size_t>(byte(3), input.size() - at);
+    const std::string key = input.substr(at, key_size);
+    at += key_size;
+    const std::size_t table_size =
+        std::min<std::size_t>(byte(1) | (std::size_t{byte(2)} << 8), input.size() - at);
+    fs::remove(dir_ / "TAX.TBL");
+    if ((byte(0) & 1) != 0) write_file(dir_ / "TAX.TBL", input.substr(at, table_size));
+    write_file(dir_ / "TAX.HLP", input.substr(at + table_size));
+    Call call{"FED00", 26};
+    if (key.size() == 8 && std::all_of(key.begin() + 5, key.end(), ::isdigit))
+      call = {key.substr(0, 5), static_cast<std::int16_t>(std::stoi(key.substr(5)))};
+    reset_help_libraries();
+    ASSERT_EQ(run({call}, "{Esc}"), 0) << err_.str() << out_.str();
+    EXPECT_TRUE(restored_);
+    ++runs;
+  }
+  EXPECT_GT(runs, 0);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       target_link_libraries(${name} PRIVATE ${library})
     endfunction()
     taxsuite_fuzz_target(fuzz_slb slb_fuzz.cpp common common/screen_library*.cpp)
+    taxsuite_fuzz_target(fuzz_help_library help_library_fuzz.cpp platform
+                         platform/help_library.cpp)
     taxsuite_fuzz_target(fuzz_state_json state_json_fuzz.cpp common common/state_json.cpp
                          platform/json.cpp platform/platform_state.cpp)
     taxsuite_fuzz_target(fuzz_client_files client_files_fuzz.cpp calc common/popinp3.cpp

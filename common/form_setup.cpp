@@ -1,6 +1,6 @@
-#include "common/padstr.h"
 #include "common/print_run.h"
 #include "common/state_block.h"
+#include "common/text_format.h"
 #include "platform/number_text.h"
 #include "platform/rt_error.h"
 #include "platform/strings.h"

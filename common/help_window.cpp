@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/padstr.h"
+#include "common/text_format.h"
 #include "platform/boxes.h"
 #include "platform/fixed_text.h"
 #include "platform/help_library.h"

@@ -117,10 +117,12 @@ ParsedDosPath parse_dos_path(std::string_view cleaned, bool allow_wildcards) {
     const std::string& part = out.parts[i];
     if (part.front() == '.' && part.find_first_not_of('.') != std::string::npos)
       raise_error(64, cleaned);
-    for (const char c : out.parts[i]) {
+    // The characters DOS takes for separators and switches hold no name either.
+    constexpr std::string_view kRefused = "\"<>|:+,;=[]";
+    for (const char c : part) {
       const auto byte = static_cast<unsigned char>(c);
       const bool wildcard = c == '*' || c == '?';
-      if (byte < 0x20 || c == '"' || c == '<' || c == '>' || c == '|' || c == ':' ||
+      if (byte < 0x20 || kRefused.find(c) != std::string_view::npos ||
           (wildcard && !(allow_wildcards && last)))
         raise_error(64, cleaned);
     }

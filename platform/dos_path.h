@@ -44,8 +44,8 @@ struct ParsedDosPath {
   bool absolute = false;  // starts at the root
   std::vector<std::string> parts;
 };
-// Splits a cleaned path at "\" and "/"; raises 64 for a character that no DOS name may hold and
-// for a name without a base name (".OVF").
+// Splits a cleaned path at "\" and "/"; raises 64 for a character that no DOS name may hold
+// (controls and "<>|:+,;=[]) and for a name without a base name (".OVF").
 // With `allow_wildcards`, "*" and "?" may appear in the last component.
 ParsedDosPath parse_dos_path(std::string_view cleaned, bool allow_wildcards = false);
 // Folds a parsed path onto a base directory: "." is dropped, ".." goes up but never above the

@@ -42,8 +42,9 @@ TEST(DosPathTest, FoldingStaysInsideTheDrive) {
 TEST(DosPathTest, BadCharactersAreError64) {
   // A name without a base name (a blank client base name before ".OVF") is bad too, in any
   // component; the directory entries "." and ".." are not.
-  for (const char* bad : {"A*.DAT", "A?", "X|Y", "A\"B", "C:\\A:B", "A\x01", ".OVF",
-                          "C:\\DATA\\.LST", ".HIDDEN\\X.DAT", "..X"})
+  for (const char* bad :
+       {"A*.DAT", "A?", "X|Y", "A\"B", "C:\\A:B", "A\x01", ".OVF", "C:\\DATA\\.LST",
+        ".HIDDEN\\X.DAT", "..X", "A+B", "A,B", "A;B", "A=B", "A[1]"})
     EXPECT_EQ(error_of([&] { parse_dos_path(bad); }), 64) << bad;
   EXPECT_EQ(error_of([] { parse_dos_path("C:\\DATA\\*.??T", true); }), 0);
   EXPECT_EQ(error_of([] { parse_dos_path("..\\.\\X.DAT"); }), 0);

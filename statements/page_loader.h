@@ -36,6 +36,10 @@ void LOADPAGE(std::span<const FormArm> table);
 // TVC(2); a calendar year leaves the three fields as they are.
 void tax_year_heading();
 
+// The month (1 to 12) of an MMDDYY date held as text: its numeric value as the number MMDDYY,
+// through the day serial.
+int month_of_date(std::string_view date);
+
 // Whether the data file named in file-table slot `slot` exists (by the name as stored).
 bool slot_file_exists(std::int16_t slot);
 

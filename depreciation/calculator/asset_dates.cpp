@@ -1,0 +1,51 @@
+// The dates of ASSETDEPR and its rounding of amounts.
+#include <string>
+
+#include "depreciation/calculator/calculator.h"
+#include "platform/integers.h"
+#include "platform/number_text.h"
+
+namespace ts {
+
+namespace {
+std::int32_t part(std::string_view text) {
+  return CLNG(VAL(text));
+}
+}  // namespace
+
+WideDate widen_date(std::string_view mmddyy) {
+  std::string text(mmddyy.substr(0, 6));
+  text.resize(6, ' ');
+  const std::string_view yy = std::string_view(text).substr(4, 2);
+  const std::string year = (VAL(yy) < 21 ? "20" : "19") + std::string(yy);
+  return {part(text.substr(0, 2)), part(text.substr(2, 2)), part(year)};
+}
+
+std::int32_t WideDate::number() const {
+  return to_int32(static_cast<std::int64_t>(year) * 10000 + static_cast<std::int64_t>(month) * 100 +
+                  day);
+}
+
+bool disposal_months(const CallDates& d, float& months) {
+  const WideDate& disp = d.disposed;
+  const WideDate& end = d.year_end;
+  if (disp.year == end.year && end.month >= disp.month) {
+    months = static_cast<float>((12 - end.month) + disp.month);
+    return true;
+  }
+  if (disp.year + 1 == end.year && end.month < disp.month) {
+    months = static_cast<float>(disp.month - end.month);
+    return true;
+  }
+  return false;
+}
+
+Amount to_cents(Amount x) {
+  return round_half_up(x, 2);
+}
+
+Amount times_rate(Amount x, double rate) {
+  return Amount::from_double(x.to_double() * rate);
+}
+
+}  // namespace ts

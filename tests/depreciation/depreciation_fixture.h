@@ -1,0 +1,226 @@
+// Whole runs of the command line with programs registered only by the depreciation tests, on
+// asset files and rate tables the tests write, and the asset records they are made of.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/state_block.h"
+#include "depreciation/asset_record/asset_record.h"
+#include "depreciation/calculator/calculator.h"
+#include "depreciation/rate_table/rate_table.h"
+#include "platform/dos.h"
+#include "programs/cli/taxsuite_cli.h"
+#include "tests/programs/test_files.h"
+
+namespace ts::testing {
+
+namespace fs = std::filesystem;
+using testing_files::read_file;
+using testing_files::write_file;
+
+using FieldValues = std::initializer_list<std::pair<AssetField, std::string_view>>;
+
+// A 5-year machine of activity "C01" placed in service on 1 July 1993, cost 10,000, regular set
+// method 1, fully in business use; the state and minimum-tax sets left blank. `values` change or
+// add fields.
+inline ASSETREC asset(FieldValues values = {}) {
+  ASSETREC r;
+  namespace f = asset_field;
+  for (const auto& [field, text] : {std::pair<AssetField, std::string_view>{f::activity, "C01"},
+                                    {f::description, "MACHINE"},
+                                    {f::type, "N"},
+                                    {f::placed, "070193"},
+                                    {f::regular.cost, "10000"},
+                                    {f::regular.method, "1"},
+                                    {f::regular.period, "5"},
+                                    {f::credit_code, " "},
+                                    {f::business_pct, "100"}}) {
+    r.set(field, text);
+  }
+  for (const auto& [field, text] : values) r.set(field, text);
+  return r;
+}
+
+inline std::string records(const std::vector<ASSETREC>& list) {
+  std::string bytes;
+  for (const ASSETREC& r : list) bytes += r.bytes();
+  return bytes;
+}
+
+// Hex digits (blanks ignored) as bytes.
+inline std::string hex_bytes(std::string_view hex) {
+  std::string bytes;
+  int high = -1;
+  for (const char c : hex) {
+    if (c == ' ' || c == '\n') continue;
+    const int v = (c >= '0' && c <= '9') ? c - '0' : (c | 0x20) - 'a' + 10;
+    if (high < 0) {
+      high = v;
+    } else {
+      bytes += static_cast<char>(high * 16 + v);
+      high = -1;
+    }
+  }
+  return bytes;
+}
+
+// The tax year of a run: the day before it (DATE3) and its last day (DATE2), MMDDYY.
+struct TaxYear {
+  std::string before;
+  std::string end;
+};
+inline const TaxYear kCalendar1993{"123192", "123193"};
+
+// The short-year fraction of the schedule run: months from DATE3 to DATE2 over 12.
+inline float year_fraction(const TaxYear& y) {
+  int months = 12 - std::stoi(y.before.substr(0, 2)) + std::stoi(y.end.substr(0, 2));
+  if (months > 12) months -= 12;
+  return static_cast<float>(months) / 12.0F;
+}
+
+// The arguments of one asset as the schedule run makes them: books 1, 2 and 5 from the regular
+// set, 3 from the state set, 4 from the minimum-tax set; "1" as the first-year rule.
+inline AssetDeprArgs books_of(const ASSETREC& r, const TaxYear& y, const DeprTable* table) {
+  AssetDeprArgs a;
+  const AssetSet sets[] = {AssetSet::regular, AssetSet::regular, AssetSet::regular,
+                           AssetSet::state,   AssetSet::amt,     AssetSet::regular};
+  for (int b = 1; b <= kBooks; ++b) {
+    const AssetSet s = sets[b];
+    a.COST[b] = r.cost(s);
+    a.METHOD[b] = r.method(s);
+    a.CONV[b] = r.convention(s);
+    a.LIFE[b] = r.period(s);
+    a.PRIOR[b] = r.prior(s);
+    a.SEC179[b] = r.sec179(s);
+    a.YEARAMT[b] = r.year_amount(s);
+  }
+  a.SVCDATE = r.placed();
+  a.FIRSTRULE = "1";
+  a.YRSTART = y.before;
+  a.YRSTART2 = y.before;
+  a.YREND = y.end;
+  a.ITCCODE = r.credit_code();
+  a.ITCAMT = r.credit();
+  a.ACRSSTART = "010180";
+  a.ASSETTYPE = r.type_upper();
+  a.BUSPCT = r.business_pct();
+  a.NYEARS = 1;
+  a.SALVAGE = r.salvage();
+  a.DISPDATE = r.disposed();
+  a.YEARFRAC = year_fraction(y);
+  a.RATETBL = table;
+  a.CALLCOUNT = 1;
+  return a;
+}
+
+inline Amount dollars(double value) {
+  return Amount::from_double(value);
+}
+
+inline std::vector<Amount> money(std::initializer_list<double> values) {
+  std::vector<Amount> out;
+  for (const double v : values) out.push_back(dollars(v));
+  return out;
+}
+
+class DepreciationRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = testing_files::fresh_test_dir("taxsuite_depr_"); }
+  void TearDown() override {
+    reset_dos();
+    fs::remove_all(dir_);
+  }
+
+  // Registers `body` as program DEPR, which runs it with ASSETS.DAT open as file 101, and runs
+  // it on a state file with the tax year `y` and the further members `extra`.
+  int run_with_assets(const std::function<void()>& body, const TaxYear& y = kCalendar1993,
+                      const std::string& extra = "") {
+    registry_.add("DEPR", [body] {
+      dos().open(state().ASSETFILE, FileMode::random, kAssetFile, kAssetRecordLength);
+      body();
+      dos().close(kAssetFile);
+    });
+    write_file(dir_ / "S.json", R"({"ASSETFILE": "C:\\ASSETS.DAT", "DATE3": ")" + y.before +
+                                    R"(", "DATE2": ")" + y.end + "\"" + extra + "}");
+    const std::vector<std::string> args = {
+        "run", "DEPR", "--state", (dir_ / "S.json").string(), "--drive", "C=" + dir_.string()};
+    out_.str("");
+    err_.str("");
+    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+  }
+
+  // ASSETDEPR over every record of `assets` in the tax year `y`, as the schedule run calls it,
+  // with the rate table of the current directory loaded first when `load_table` is set;
+  // `adjust` changes the arguments before each call.
+  using Adjust = std::function<void(AssetDeprArgs&)>;
+  std::vector<AssetDeprArgs> depreciate(const std::vector<ASSETREC>& assets,
+                                        const TaxYear& y = kCalendar1993, bool load_table = false,
+                                        const Adjust& adjust = {}) {
+    write_file(dir_ / "ASSETS.DAT", records(assets));
+    std::vector<AssetDeprArgs> results;
+    const int status = run_with_assets(
+        [&] {
+          const DeprTable table = load_table ? DEPRTBL() : DeprTable();
+          for (std::int16_t i = 1; i <= asset_count(); ++i) {
+            ASSETREC r;
+            ASSETGET(i, r);
+            AssetDeprArgs a = books_of(r, y, &table);
+            if (adjust) adjust(a);
+            ASSETDEPR(a);
+            results.push_back(a);
+          }
+        },
+        y);
+    EXPECT_EQ(status, 0) << out_.str() << err_.str();
+    return results;
+  }
+  AssetDeprArgs depreciate_one(const ASSETREC& r, const TaxYear& y = kCalendar1993,
+                               bool load_table = false, const Adjust& adjust = {}) {
+    const std::vector<AssetDeprArgs> all = depreciate({r}, y, load_table, adjust);
+    return all.empty() ? AssetDeprArgs() : all.front();
+  }
+
+  // Book 1's depreciation of the asset in `years` calendar years from `first` (a four-digit
+  // year) on, each year's prior depreciation the sum of the years before, as a return carried
+  // from year to year would hold it.
+  std::vector<Amount> yearly(const ASSETREC& r, int first, int years, bool load_table = false) {
+    write_file(dir_ / "ASSETS.DAT", r.bytes());
+    std::vector<Amount> amounts;
+    const int status = run_with_assets([&] {
+      const DeprTable table = load_table ? DEPRTBL() : DeprTable();
+      ASSETREC record;
+      ASSETGET(1, record);
+      Amount prior = record.prior(AssetSet::regular);
+      for (int year = first; year < first + years; ++year) {
+        const auto yy = [](int y4) {
+          const std::string digits = std::to_string(y4 % 100);
+          return digits.size() < 2 ? "0" + digits : digits;
+        };
+        AssetDeprArgs a = books_of(record, {"1231" + yy(year - 1), "1231" + yy(year)}, &table);
+        for (int b = 1; b <= kBooks; ++b) a.PRIOR[b] = prior;
+        ASSETDEPR(a);
+        amounts.push_back(a.DEPR[1]);
+        prior += a.DEPR[1];
+      }
+    });
+    EXPECT_EQ(status, 0) << out_.str() << err_.str();
+    return amounts;
+  }
+
+  std::string file(const std::string& name) const { return read_file(dir_ / name); }
+
+  fs::path dir_;
+  ProgramRegistry registry_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+}  // namespace ts::testing

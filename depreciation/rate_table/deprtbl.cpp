@@ -1,5 +1,7 @@
 // DEPRTBL: the real-property rate table from "DEPR.TBL".
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -82,7 +84,9 @@ DeprTable DEPRTBL() {
       while (end < line.size() && !is_separator(line[end])) ++end;
       const std::string_view item = std::string_view(line).substr(pos, end - pos);
       if (!is_number(item)) raise_error(13);
-      table.values_[1 + read % 74][12 - read / 74] = static_cast<float>(VAL(item));
+      const double value = VAL(item);
+      if (std::fabs(value) > std::numeric_limits<float>::max()) raise_error(6);
+      table.values_[1 + read % 74][12 - read / 74] = static_cast<float>(value);
       ++read;
       pos = end;
     }

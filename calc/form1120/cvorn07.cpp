@@ -25,10 +25,6 @@ void depreciation_sums() {
   if (amt(567) < Amount()) amt(567) = Amount();
 }
 
-Amount entered_or(int k, Amount computed) {
-  return field_empty('D', k) ? computed : tvd(k);
-}
-
 // AMOUNTS(542): three quarters of the difference between adjusted current earnings and the
 // income before it; a negative adjustment is limited by TVD(291).
 void current_earnings_adjustment() {

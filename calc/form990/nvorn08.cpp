@@ -42,7 +42,7 @@ void NVORN08() {
   const int rate = field('A', 113).starts_with('1') ? 10 : 50;
   const Amount limit = field_empty('D', 706) ? percent_of(amt(187), rate) : tvd(706);
   if (!(limit < Amount())) {
-    amt(181) = entered_sum(704, 705);
+    amt(181) = entered_sum({704, 705});
     if (amt(181) > limit) amt(181) = limit;
     if (amt(181) < Amount()) amt(181) = Amount();
   }

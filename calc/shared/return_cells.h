@@ -2,6 +2,7 @@
 // cells by number and the entered typed values by type letter and index.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,12 @@ Amount tvd_sum(int first, int last);
 // The difference of two entered amounts TVD(a) - TVD(b), formed on their floating values and
 // converted to an amount once.
 Amount entered_difference(int a, int b);
-// The sum TVD(a) + TVD(b) formed the same way.
-Amount entered_sum(int a, int b);
+// The sum of a few entered amounts less others, formed the same way.
+Amount entered_sum(std::initializer_list<int> add, std::initializer_list<int> subtract = {});
+// An override: the value of TVD(k) when it is filled in (even with 0), else the computed amount.
+Amount entered_or(int index, Amount computed);
+// The absolute value of the entered amount TVD(k).
+Amount tvd_abs(int index);
 // TVA(k) holds an upper-case "Y".
 bool tva_yes(int index);
 // The whole-number value of a one-character code TVA(k) (a non-digit reads as 0).

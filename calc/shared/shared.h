@@ -39,6 +39,20 @@ std::int16_t ISSET(std::string_view value);
 // TVD(451) on. Clears the block and every total it adds into first.
 void CALC4562();
 
+// CALC7004: the application for an extension of types C (from AMOUNTS(760)), S (584) and N (1031,
+// only when TVA(113) begins with "1"): tentative tax, credits and payments, balance due b + 8.
+// Entered lines replace the computed ones; without the extension flag the nine cells are 0.
+void CALC7004();
+
+// DUEDATE: the due date of the return from its year end TVC(2), with or without the extension,
+// moved off a weekend, into the date field of its type (C TVC(90), S TVC(76), P TVC(31), F
+// TVC(312), N TVC(324), B TVC(119)); an entered extended date is kept as it stands. A blank year
+// end gives a blank due date.
+void DUEDATE();
+// FIXDAY: lowers a day beyond the end of its month (year: year - 1900): February to 28 or 29,
+// another month to 30.
+void FIXDAY(std::int16_t& month, std::int16_t& day, std::int16_t& year);
+
 // R(x * rate): a product with a rate in whole percent, rounded to whole units (halves up) from
 // its exact value; no four-decimal step comes between the product and the rounding.
 Amount percent_of(Amount x, int percent);

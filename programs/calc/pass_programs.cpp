@@ -17,10 +17,10 @@ constexpr void (*kNotYet)() = nullptr;
 // Form 1120, first pass: balance sheet, income, Form 4562 totals, carryovers, taxable income,
 // regular tax, alternative minimum tax.
 constexpr std::array kCvorn1 = {
-    PassStep{"CVORN03", kNotYet},    // balance sheet
+    PassStep{"CVORN03", CVORN03},    // balance sheet
     PassStep{"CVORN04", CVORN04},    // five-amount block
     PassStep{"CALC4562", CALC4562},  // Form 4562 totals and Section 179 limit
-    PassStep{"CVORN16", kNotYet},    // loss and contribution carryovers
+    PassStep{"CVORN16", CVORN16},    // loss and contribution carryovers
     PassStep{"CVORN06", CVORN06},    // income and taxable income
     PassStep{"CVORN05", CVORN05},    // regular tax
     PassStep{"CVORN07", CVORN07},    // alternative minimum tax
@@ -35,15 +35,15 @@ constexpr std::array kCvorn2 = {
 
 // Form 1120, third pass: totals, Form 7004, Form 2220 penalty.
 constexpr std::array kCvorn3 = {
-    PassStep{"CVORN08", kNotYet},  PassStep{"CVORN09", kNotYet},  PassStep{"CVORN10", kNotYet},
-    PassStep{"CALC7004", kNotYet}, PassStep{"CALC2220", kNotYet},
+    PassStep{"CVORN08", CVORN08},   PassStep{"CVORN09", CVORN09},  PassStep{"CVORN10", CVORN10},
+    PassStep{"CALC7004", CALC7004}, PassStep{"CALC2220", kNotYet},
 };
 
 // Form 1120, fourth pass: totals, next year's estimated tax, form count, carryovers, due date.
 constexpr std::array kCvorn4 = {
-    PassStep{"CVORN11", kNotYet}, PassStep{"CVORN12", kNotYet}, PassStep{"CVORN13", kNotYet},
-    PassStep{"CVORN14", CVORN14}, PassStep{"CVORN15", kNotYet}, PassStep{"CALCTDF", kNotYet},
-    PassStep{"CVORN16", kNotYet}, PassStep{"DUEDATE", kNotYet},
+    PassStep{"CVORN11", CVORN11}, PassStep{"CVORN12", CVORN12}, PassStep{"CVORN13", CVORN13},
+    PassStep{"CVORN14", CVORN14}, PassStep{"CVORN15", CVORN15}, PassStep{"CALCTDF", kNotYet},
+    PassStep{"CVORN16", CVORN16}, PassStep{"DUEDATE", DUEDATE},
 };
 
 // Form 1120S, first pass.
@@ -63,9 +63,9 @@ constexpr std::array kSvorn2 = {
 // Form 1120S, fourth pass: taxes, Form 7004, Form 2220 penalty, totals, shareholder records,
 // form count, due date.
 constexpr std::array kSvorn4 = {
-    PassStep{"SVORN06", kNotYet}, PassStep{"CALC7004", kNotYet}, PassStep{"CALC2220", kNotYet},
-    PassStep{"SVORN10", kNotYet}, PassStep{"SVORN07", kNotYet},  PassStep{"SVORN08", kNotYet},
-    PassStep{"SVORN11", kNotYet}, PassStep{"CALCTDF", kNotYet},  PassStep{"DUEDATE", kNotYet},
+    PassStep{"SVORN06", kNotYet}, PassStep{"CALC7004", CALC7004}, PassStep{"CALC2220", kNotYet},
+    PassStep{"SVORN10", kNotYet}, PassStep{"SVORN07", kNotYet},   PassStep{"SVORN08", kNotYet},
+    PassStep{"SVORN11", kNotYet}, PassStep{"CALCTDF", kNotYet},   PassStep{"DUEDATE", DUEDATE},
 };
 
 // Form 1065, first pass.

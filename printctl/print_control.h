@@ -59,10 +59,39 @@ std::string selection_record_image(const FDSELREC& record);
 // A record from its image; a shorter image reads as if NUL-padded to 95 bytes.
 FDSELREC selection_record_from_image(std::string_view image);
 
+// --- instance bit strings ---------------------------------------------------------------------
+// Bit k of INSTBITS(kind) stands for instance k (GETBIT/SETBIT layout; bit 0 is no instance).
+// Setting a bit past the end of the string first grows it with bytes of code 0 (forms of one kind
+// share the string, sized by the last of them).
+void set_instance_bit(std::string& bits, std::int64_t k, bool on);
+// Bits 1 to count set.
+void set_instance_bits(std::string& bits, std::int16_t count);
+// The number of bits among 1 to count that are set.
+std::int16_t count_instance_bits(std::string_view bits, std::int16_t count);
+
 // Whether the entry is marked: "*" in character 2 of SLLINE.
 bool is_marked(const FDSELREC& entry);
 // Exchanges blank and "*" in character 2 of SLLINE (code c becomes 74 - c).
 void toggle_mark(FDSELREC& entry);
 void set_mark(FDSELREC& entry, bool on);
+
+// --- form selection and print list --------------------------------------------------------------
+// The selection screen's list (row 8, column 9, 12 lines of 63 characters) and its key loop, with
+// the instance pop-up of multi-instance entries (Space, Enter, Alt-S), the type-ahead search and
+// the hint on row 24. Marks go into SLLINE, instance choices into INSTBITS. Returns true when the
+// user left with Esc (the leave flag); F10 ends the selection without it.
+bool select_forms(PrintBuild build, SelectionList& selection);
+
+// PRESELECT: marks the first entry whose code contains PRTCALLER (and further ones while the
+// codes hold "#"), with the build's companion forms, and chooses instance PRTWORD1 of it (only an
+// instance 1 to SLCOUNT); with NEXTACT 666 also every entry of the companion code ("SUPPLE", or
+// "LET" after a Form 1041 "K1").
+void PRESELECT(PrintBuild build, SelectionList& selection);
+
+// MAKEQUEUE: the print list SELLIST and PCLISTCOUNT, PCSELCOUNT (and PCLISTPOS) of PRTCTL(1) from
+// the marked entries, or from every entry when PCFEDCODE is "A" or STATEWORD is not 0. A marked
+// multi-instance entry without a chosen instance prints every instance; one with SLCOUNT 0 loses
+// its mark. When nothing is marked SELLIST is left as it was.
+void MAKEQUEUE(SelectionList& selection);
 
 }  // namespace ts

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/binary_image.h"
+#include "platform/strings.h"
 #include "printctl/print_control.h"
 
 namespace ts {
@@ -43,6 +44,23 @@ FDSELREC selection_record_from_image(std::string_view bytes) {
   r.SLTITLE = v.substr(78, 15);
   r.SLWORD93 = word_at(v, 93);
   return r;
+}
+
+void set_instance_bit(std::string& bits, std::int64_t k, bool on) {
+  const auto needed = static_cast<std::size_t>(k / 8 + 1);
+  if (k >= 0 && bits.size() < needed) bits.resize(needed, '\0');
+  SETBIT(bits, k, on);
+}
+
+void set_instance_bits(std::string& bits, std::int16_t count) {
+  for (std::int16_t k = 1; k <= count; ++k) set_instance_bit(bits, k, true);
+}
+
+std::int16_t count_instance_bits(std::string_view bits, std::int16_t count) {
+  std::int16_t n = 0;
+  for (std::int16_t k = 1; k <= count; ++k)
+    if (GETBIT(bits, k)) ++n;
+  return n;
 }
 
 bool is_marked(const FDSELREC& entry) {

@@ -111,6 +111,9 @@ void host_rename(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 bool file_exists(std::string_view name) {
+  // A name the drives cannot hold (blank, or outside every drive) is no file: an existence test
+  // never reaches the error handler.
+  const QuietErrors quiet;
   try {
     return is_file(file_ref(name).host);
   } catch (const RuntimeError&) {

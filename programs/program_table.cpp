@@ -6,6 +6,7 @@
 #include "programs/calc/pass_programs.h"
 #include "programs/calc/svorn.h"
 #include "programs/statements/f00murk1.h"
+#include "programs/printctl/print_front_ends.h"
 
 namespace ts {
 
@@ -20,6 +21,9 @@ const std::vector<ProgramEntry>& program_table() {
   static const std::vector<ProgramEntry> table = {
       {"SVORN", SVORN_main},
       {"F00MURK1", F00MURK1_main},
+      {"FKEM", FKEM_main},
+      {"BKEM", BKEM_main},
+      {"NKEM", NKEM_main},
   };
   return table;
 }

@@ -1,0 +1,15 @@
+#include "common/print_run.h"
+#include "common/screen_library.h"
+#include "common/state_block.h"
+#include "printctl/print_control.h"
+
+namespace ts {
+
+void ENDPRINT() {
+  const auto& s = state();
+  const PRTCTLREC& pc = s.PRTCTL(1);
+  if (s.BATCHRUN == 0 && (pc.PCSTCOUNT == 0 || pc.PCSTIDX > pc.PCSTCOUNT)) CLOSELPT();
+  SLBCLOSE();
+}
+
+}  // namespace ts

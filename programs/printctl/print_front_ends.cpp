@@ -1,0 +1,19 @@
+#include "programs/printctl/print_front_ends.h"
+
+#include "printctl/print_control.h"
+
+namespace ts {
+
+void FKEM_main() {
+  run_print_front_end(PrintBuild::fkem);
+}
+
+void BKEM_main() {
+  run_print_front_end(PrintBuild::bkem);
+}
+
+void NKEM_main() {
+  run_print_front_end(PrintBuild::nkem);
+}
+
+}  // namespace ts

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/print_run.h"
 #include "common/state_block.h"
 #include "common/text_format.h"
 #include "common/typed_vars.h"
@@ -44,21 +45,14 @@ double record_length(std::string_view layout) {
   return length;
 }
 
-// The row of FORMTAB whose right-trimmed code is `code`; 0 when none.
-std::int16_t form_row(std::string_view code) {
-  const auto& table = state().FORMTAB;
-  for (std::int64_t i = 1; i <= table.ubound(); ++i)
-    if (RTRIM(table(i).FMCODE) == RTRIM(code)) return static_cast<std::int16_t>(i);
-  return 0;
-}
-
 }  // namespace
 
 void FormSelection::instance_lines(const FDSELREC& entry, bool by_alt_s) {
   auto& s = state();
   const std::int16_t count = entry.SLCOUNT;
   instances_.assign(static_cast<std::size_t>(count) + 1, std::string());
-  s.FORMIDX = form_row(entry.SLCODE);
+  std::string code = entry.SLCODE.str();
+  s.FORMIDX = FINDMSTR(code);
   const FORMMSTR row = s.FORMTAB(s.FORMIDX);
   const std::int16_t r = records_per_instance(build_, row);
   const FILEREC& slot = s.FILETAB(row.FMSLOT);

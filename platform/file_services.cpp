@@ -94,7 +94,9 @@ void refuse_open(const fs::path& host, std::string_view name) {
   if (dos().files().find_host(host)) raise_error(55, name);
 }
 
+// A service that reports by status: its failure is a value, never offered to the error handler.
 int status_of(auto&& op) {
+  const QuietErrors quiet;
   try {
     op();
     return 0;

@@ -1,6 +1,6 @@
 #include "programs/printctl/print_front_ends.h"
 
-#include "printctl/print_control.h"
+#include "printctl/front_end/front_end.h"
 
 namespace ts {
 

@@ -15,7 +15,8 @@
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/strings.h"
-#include "printctl/print_control.h"
+#include "printctl/front_end/front_end.h"
+#include "printctl/selection/selection.h"
 #include "programs/cli/taxsuite_cli.h"
 #include "tests/programs/test_files.h"
 

@@ -10,7 +10,8 @@
 #include "platform/fixed_text.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
-#include "printctl/print_control.h"
+#include "printctl/front_end/front_end.h"
+#include "printctl/selection/selection.h"
 
 namespace ts {
 

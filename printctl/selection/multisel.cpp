@@ -11,8 +11,8 @@
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "printctl/form_selection.h"
-#include "printctl/rule_terms.h"
+#include "printctl/form_list/rule_terms.h"
+#include "printctl/selection/form_selection.h"
 
 namespace ts {
 

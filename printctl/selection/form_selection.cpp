@@ -1,4 +1,4 @@
-#include "printctl/form_selection.h"
+#include "printctl/selection/form_selection.h"
 
 #include <algorithm>
 #include <string>

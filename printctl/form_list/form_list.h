@@ -1,6 +1,7 @@
-// Federal print control: the print front-ends FKEM (Form 1041), BKEM (Form 5500 family) and NKEM
-// (Form 990 family), built from one main program, and the routines they share: the required-forms
-// rules, the form list, the print-selection record and its file image.
+// The form list of the print front-ends FKEM (Form 1041), BKEM (Form 5500 family) and NKEM (Form
+// 990 family): the required-forms rules, the loading of the form table with the offer decision
+// and instance counts, the print-selection record with its file image, and the instance bit
+// strings.
 #pragma once
 
 #include <cstdint>
@@ -74,52 +75,5 @@ bool is_marked(const FDSELREC& entry);
 // Exchanges blank and "*" in character 2 of SLLINE (code c becomes 74 - c).
 void toggle_mark(FDSELREC& entry);
 void set_mark(FDSELREC& entry, bool on);
-
-// --- front-end run ------------------------------------------------------------------------------
-// One start of the print front-end of a build (FKEM, BKEM, NKEM): the phases of a print request
-// kept in PRTCTL(1) across starts, the state input pass, the planner hand-offs, and the start of
-// the renderer "dravolin" or of batch processing. Ends by starting the next program.
-void run_print_front_end(PrintBuild build);
-
-// LOADVARR: the form-header strings HEADSTR(0..30): the client's name lines, the address line,
-// the preparer's block (from the setup strings, or the preparer file when SETUP(81) says so),
-// today's date (the clock's) and the client number.
-void LOADVARR();
-
-// ENDPRINT: closes the print channels (CLOSELPT) unless BATCHRUN is set or state returns are
-// still pending, and closes the screen library.
-void ENDPRINT();
-
-// The selection save files DATAPATH + "FDPRINT2.1" (the upper bound n), "FDPRINT.1" (128-byte
-// records: entry i as record i + 1, its 95-byte image first) and "FDPRINT3.1" (INSTBITS(1..) as
-// lengths and byte codes). The spare bytes of the first record carry the tag of the return
-// (RETTYPE and CLIENTBASE, a hash of the latter when they do not fit), so that a set is restored
-// only for the return that saved it.
-std::string selection_tag();
-void save_selection(const SelectionList& selection);
-void delete_saved_selection();
-// Replaces the selection list and INSTBITS(1..) from the save files; false, nothing changed, when
-// "FDPRINT.1" is missing, carries another tag or fewer records than "FDPRINT2.1" counts, or the
-// bit strings are damaged. A missing or short text file is the run time's error.
-bool restore_selection(SelectionList& selection);
-
-// --- form selection and print list --------------------------------------------------------------
-// The selection screen's list (row 8, column 9, 12 lines of 63 characters) and its key loop, with
-// the instance pop-up of multi-instance entries (Space, Enter, Alt-S), the type-ahead search and
-// the hint on row 24. Marks go into SLLINE, instance choices into INSTBITS. Returns true when the
-// user left with Esc (the leave flag); F10 ends the selection without it.
-bool select_forms(PrintBuild build, SelectionList& selection);
-
-// PRESELECT: marks the first entry whose code contains PRTCALLER (and further ones while the
-// codes hold "#"), with the build's companion forms, and chooses instance PRTWORD1 of it (only an
-// instance 1 to SLCOUNT); with NEXTACT 666 also every entry of the companion code ("SUPPLE", or
-// "LET" after a Form 1041 "K1").
-void PRESELECT(PrintBuild build, SelectionList& selection);
-
-// MAKEQUEUE: the print list SELLIST and PCLISTCOUNT, PCSELCOUNT (and PCLISTPOS) of PRTCTL(1) from
-// the marked entries, or from every entry when PCFEDCODE is "A" or STATEWORD is not 0. A marked
-// multi-instance entry without a chosen instance prints every instance; one with SLCOUNT 0 loses
-// its mark. When nothing is marked SELLIST is left as it was.
-void MAKEQUEUE(SelectionList& selection);
 
 }  // namespace ts

@@ -1,5 +1,5 @@
 #include "platform/strings.h"
-#include "printctl/print_control.h"
+#include "printctl/form_list/form_list.h"
 
 namespace ts {
 

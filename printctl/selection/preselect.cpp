@@ -3,8 +3,8 @@
 #include "common/state_block.h"
 #include "platform/integers.h"
 #include "platform/strings.h"
-#include "printctl/print_control.h"
-#include "printctl/rule_terms.h"
+#include "printctl/form_list/rule_terms.h"
+#include "printctl/selection/selection.h"
 
 namespace ts {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/key.h"
-#include "printctl/print_control.h"
+#include "printctl/selection/selection.h"
 
 namespace ts {
 

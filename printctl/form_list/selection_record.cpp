@@ -2,7 +2,7 @@
 
 #include "platform/binary_image.h"
 #include "platform/strings.h"
-#include "printctl/print_control.h"
+#include "printctl/form_list/form_list.h"
 
 namespace ts {
 

@@ -9,8 +9,8 @@
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "printctl/print_control.h"
-#include "printctl/rule_terms.h"
+#include "printctl/form_list/form_list.h"
+#include "printctl/form_list/rule_terms.h"
 
 namespace ts {
 

@@ -7,8 +7,8 @@
 #include "platform/file_services.h"
 #include "platform/integers.h"
 #include "platform/rt_error.h"
-#include "printctl/print_control.h"
-#include "printctl/rule_terms.h"
+#include "printctl/form_list/form_list.h"
+#include "printctl/form_list/rule_terms.h"
 
 namespace ts {
 

@@ -1,4 +1,4 @@
-#include "printctl/rule_terms.h"
+#include "printctl/form_list/rule_terms.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "common/state_block.h"
 #include "platform/number_text.h"
-#include "printctl/print_control.h"
-#include "printctl/rule_terms.h"
+#include "printctl/form_list/form_list.h"
+#include "printctl/form_list/rule_terms.h"
 
 namespace ts {
 

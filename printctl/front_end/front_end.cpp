@@ -11,7 +11,8 @@
 #include "platform/number_text.h"
 #include "platform/runner.h"
 #include "platform/strings.h"
-#include "printctl/print_control.h"
+#include "printctl/front_end/front_end.h"
+#include "printctl/selection/selection.h"
 
 namespace ts {
 

@@ -7,7 +7,8 @@
 #include "common/text_format.h"
 #include "platform/clock.h"
 #include "platform/strings.h"
-#include "printctl/print_control.h"
+#include "printctl/front_end/front_end.h"
+#include "printctl/selection/selection.h"
 
 namespace ts {
 

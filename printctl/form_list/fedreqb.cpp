@@ -2,8 +2,8 @@
 
 #include "common/state_block.h"
 #include "platform/integers.h"
-#include "printctl/print_control.h"
-#include "printctl/rule_terms.h"
+#include "printctl/form_list/form_list.h"
+#include "printctl/form_list/rule_terms.h"
 
 namespace ts {
 

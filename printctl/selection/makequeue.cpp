@@ -1,7 +1,7 @@
 #include "common/state_block.h"
 #include "platform/integers.h"
 #include "platform/strings.h"
-#include "printctl/print_control.h"
+#include "printctl/selection/selection.h"
 
 namespace ts {
 

@@ -1,7 +1,8 @@
 #include "common/print_run.h"
 #include "common/screen_library.h"
 #include "common/state_block.h"
-#include "printctl/print_control.h"
+#include "printctl/front_end/front_end.h"
+#include "printctl/selection/selection.h"
 
 namespace ts {
 

@@ -12,6 +12,7 @@
 #include "platform/runner.h"
 #include "platform/strings.h"
 #include "printctl/front_end/front_end.h"
+#include "printctl/screens/screens.h"
 #include "printctl/selection/selection.h"
 
 namespace ts {
@@ -29,7 +30,7 @@ bool is(const FixedText<1>& code, char c) {
 // for this start.
 class FrontEnd {
  public:
-  explicit FrontEnd(PrintBuild build) : build_(build) {}
+  explicit FrontEnd(PrintBuild build) : build_(build), session_(build) {}
   void run();
 
  private:
@@ -51,7 +52,7 @@ class FrontEnd {
 
   PrintBuild build_;
   SelectionList selection_;
-  bool leave_ = false;
+  PrintSession session_;
 };
 
 // True when every pass count PCPASSES(first..last) is below PRTSTEP: that kind is done.
@@ -81,7 +82,7 @@ void FrontEnd::run() {
   s.PROGID = "KEM";
   install_error_screen([this] { error_exit(); });
   s.STATECODE = "";
-  leave_ = false;
+  session_.leave = false;
   if (pc().PCHANDOFF == -1) {
     pc().PCHANDOFF = 0;
     HANDOFF();
@@ -124,8 +125,8 @@ void FrontEnd::load_and_select() {
     if (s.NEXTACT == kBatchPrint || s.NEXTACT == kBatchPrintNoSave || !s.PRTCALLER.empty()) {
       PRESELECT(build_, selection_);
     } else {
-      leave_ = select_forms(build_, selection_);
-      if (leave_) {
+      SELECTSCREEN(session_, selection_);
+      if (session_.leave) {
         s.PRTSTEP = 0;
         pc().PCPASSES(0) = 0;
         ENDPRINT();
@@ -198,16 +199,10 @@ void FrontEnd::state_pass() {
   }
 }
 
-// The destination: the destination screen comes with the print screens; until then the printer
-// is the destination (a batch print request keeps the state statement files).
 void FrontEnd::destination() {
   auto& s = state();
-  if (s.BATCHRUN != 0 || s.KEEPST9 == -1 || s.KEEPST8 == -1 || s.PRTSTEP != 1) return;
-  leave_ = false;
-  s.KEEPST8 = 0;
-  s.PRTWORD4 = 0;
-  if (s.NEXTACT == kBatchPrint || s.NEXTACT == kBatchPrintNoSave) s.KEEPST8 = -1;
-  if (leave_) {
+  if (s.BATCHRUN == 0 && s.KEEPST9 != -1 && s.KEEPST8 != -1 && s.PRTSTEP == 1) DESTMENU(session_);
+  if (session_.leave) {
     ENDPRINT();
     CLOSELPT();
     to_batch();
@@ -281,7 +276,7 @@ void FrontEnd::state_print_loop() {
 void FrontEnd::end_of_run() {
   auto& s = state();
   s.BATCHQUIT = 0;
-  if (leave_) start_program("BATCH");
+  if (session_.leave) start_program("BATCH");
   if (s.BATCHRUN != 0) {
     HANDOFF();
     start_program("BATCH");
@@ -294,7 +289,7 @@ void FrontEnd::end_of_run() {
 
 void FrontEnd::HANDOFF() {
   auto& s = state();
-  if (s.NEXTACT == kBatchPrint || is(pc().PCPLCODE, 'N') || leave_ ||
+  if (s.NEXTACT == kBatchPrint || is(pc().PCPLCODE, 'N') || session_.leave ||
       (pc().PCPASSES(8) < s.PRTSTEP && pc().PCPASSES(9) < s.PRTSTEP))
     return;
   if (pc().PCPHASE == 0) pc().PCPHASE = 1;

@@ -17,6 +17,7 @@ const std::vector<Row> kForms = {
 
 // A Form 1041 request of client CL: federal forms chosen on the screen, two states.
 const std::string kRequest = R"({"RETTYPE": "F", "SYSFLAG": 1, "PRTSTEP": 1, "CLIENTBASE": "CL",
+  "SLBNAME": "PRINT.SLB",
   "FORMOPT": {"1": "F"}, "TVH": {"1": "Estate of Ann Able"},
   "PRTCTL": {"1": {"PCFEDCODE": "S", "PCSTCODE": "S", "PCPLCODE": "N", "PCSTCOUNT": 2,
                    "PCSTATES": {"1": "NY", "2": "CA"}, "PCPASSES": {"1": 1, "5": 1}}}})";
@@ -27,6 +28,7 @@ class FrontEndTest : public PrintctlTest {
     PrintctlTest::SetUp();
     register_programs(registry_);
     form_list(PrintBuild::fkem, kForms);
+    file("PRINT.SLB", print_library());
   }
 
   // One start of `program` on the state file as the last start left it (or `json` when given).
@@ -84,9 +86,10 @@ TEST_F(FrontEndTest, ARequestOverThreeStartsWithTwoStates) {
   EXPECT_EQ(state().STATECODE, "CA");
   EXPECT_FALSE(exists("CL.CA8"));
 
-  // The states are done: the front-end starts itself in phase 2, restores the selection and
-  // starts the renderer.
-  ASSERT_EQ(start("FKEM", {}, kZarel), 0) << err_.str();
+  // The states are done: the front-end starts itself in phase 2, restores the selection, asks
+  // for the destination (the printer, then a key on the printer-ready screen) and starts the
+  // renderer.
+  ASSERT_EQ(start("FKEM", {}, {"--present", "Zarel", "--keys", "{Enter}{Enter}"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "start FKEM\nstart FKEM\nnext dravolin\n");
   EXPECT_EQ(pc().PCPHASE, 2);
   EXPECT_EQ(pc().PCSTIDX, 0);
@@ -105,7 +108,9 @@ TEST_F(FrontEndTest, NoFederalFormsGoesStraightToTheStates) {
 }
 
 TEST_F(FrontEndTest, WithoutTheStateProgramTheStatesAreSkippedWithAMessage) {
-  ASSERT_EQ(start("FKEM", kRequest, {"--keys", "{F10}", "--screens", (dir_ / "dumps").string()}), 0)
+  ASSERT_EQ(
+      start("FKEM", kRequest, {"--keys", "{F10}{Wait 4}2", "--screens", (dir_ / "dumps").string()}),
+      0)
       << err_.str();
   EXPECT_EQ(out_.str(), "start FKEM\nnext dravolin\n");
   EXPECT_NE(dump(2).row(24).find("State input is not installed"), std::string::npos);
@@ -163,7 +168,8 @@ TEST_F(FrontEndTest, PlannerHandOffsAskedByTheCaller) {
   EXPECT_EQ(out_.str(), "start FKEM\nnext zodrask\n");
   EXPECT_EQ(state().PRTSEL(0), 2);
   // Step 3 in phase 1 with no states: the phase moves on and the request goes on to print.
-  ASSERT_EQ(start("FKEM", {}, {"--keys", "{F10}"}), 0);
+  ASSERT_EQ(start("FKEM", {}, {"--keys", "2"}), 0);
+  EXPECT_EQ(out_.str(), "start FKEM\nnext dravolin\n");
   EXPECT_EQ(pc().PCPHASE, 2);
   EXPECT_EQ(pc().PCHANDOFF, 0);
 }
@@ -210,7 +216,7 @@ TEST_F(FrontEndTest, TheErrorExit) {
   });
   std::string json = kRequest;
   json.replace(json.find("\"PCSTCODE\": \"S\""), 15, "\"PCSTCODE\": \"N\"");
-  ASSERT_EQ(start("FAULTY", json, {"--keys", "{Enter}{Enter}{F10}"}), 0) << err_.str();
+  ASSERT_EQ(start("FAULTY", json, {"--keys", "{Enter}{Enter}{F10}2"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "start FAULTY\nnext dravolin\n");
 }
 

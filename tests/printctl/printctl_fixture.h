@@ -18,6 +18,7 @@
 #include "printctl/front_end/front_end.h"
 #include "printctl/selection/selection.h"
 #include "programs/cli/taxsuite_cli.h"
+#include "tests/common/slb_writer.h"
 #include "tests/programs/test_files.h"
 
 namespace ts::printctl_test {
@@ -59,6 +60,26 @@ inline const char* build_letter(PrintBuild b) {
       return "N";
   }
   return "F";
+}
+
+// A screen library of the print screens "PRINT2" to "PRINT5": each a blank 80 x 25 screen whose
+// first row names it ("screen PRINT3").
+inline std::string print_library() {
+  std::vector<test::SlbScreenSpec> screens;
+  for (const char* name : {"PRINT2", "PRINT3", "PRINT4", "PRINT5"}) {
+    test::SlbScreenSpec spec;
+    spec.name = name;
+    spec.width = 80;
+    spec.height = 25;
+    spec.chars.assign(80 * 25, ' ');
+    spec.attrs.assign(80 * 25, 0x07);
+    const std::string title = std::string("screen ") + name;
+    for (std::size_t i = 0; i < title.size(); ++i)
+      spec.chars[i] = static_cast<std::uint8_t>(title[i]);
+    screens.push_back(spec);
+  }
+  const test::SlbFile built = test::slb_build(screens);
+  return std::string(built.bytes.begin(), built.bytes.end());
 }
 
 // A screen dump of --screens read back as 25 rows of 80 code page 437 bytes.

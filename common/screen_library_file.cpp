@@ -19,6 +19,7 @@ class SlbFileSource : public SlbSource {
 
   SlbRead read(std::uint32_t offset, std::size_t count) override {
     SlbRead result;
+    const QuietErrors quiet;  // the library reports failures by status, never to the handler
     try {
       dos().check_fault(dos_name_);
       std::string buffer(count, '\0');
@@ -62,6 +63,7 @@ SlbStatus slb_status_of_error(int runtime_error) {
 
 SlbOpened slb_open_file(std::string_view dos_name) {
   if (clean_dos_name(dos_name).empty()) return {nullptr, SLB_NOT_OPEN};
+  const QuietErrors quiet;  // the library reports failures by status, never to the handler
   try {
     const DosPath full = dos().resolve(dos_name);
     if (full.parts.empty()) return {nullptr, SLB_NOT_OPEN};

@@ -62,18 +62,20 @@ inline const char* build_letter(PrintBuild b) {
   return "F";
 }
 
-// A screen library of the print screens "PRINT2" to "PRINT5": each a blank 80 x 25 screen whose
-// first row names it ("screen PRINT3").
-inline std::string print_library() {
+// A screen library of the print screens "PRINT2" to "PRINT5" (or those named): each an 80 x 25
+// screen whose first row names it ("screen PRINT3") and whose row 17 is filled with dots.
+inline std::string print_library(const std::vector<std::string>& names = {"PRINT2", "PRINT3",
+                                                                          "PRINT4", "PRINT5"}) {
   std::vector<test::SlbScreenSpec> screens;
-  for (const char* name : {"PRINT2", "PRINT3", "PRINT4", "PRINT5"}) {
+  for (const std::string& name : names) {
     test::SlbScreenSpec spec;
     spec.name = name;
     spec.width = 80;
     spec.height = 25;
     spec.chars.assign(80 * 25, ' ');
     spec.attrs.assign(80 * 25, 0x07);
-    const std::string title = std::string("screen ") + name;
+    for (std::size_t i = 16 * 80; i < 17 * 80; ++i) spec.chars[i] = '.';
+    const std::string title = "screen " + name;
     for (std::size_t i = 0; i < title.size(); ++i)
       spec.chars[i] = static_cast<std::uint8_t>(title[i]);
     screens.push_back(spec);

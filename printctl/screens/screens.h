@@ -7,6 +7,7 @@
 #include <string>
 
 #include "printctl/form_list/form_list.h"
+#include "printctl/printer_setup/printer_setup.h"
 
 namespace ts {
 
@@ -42,10 +43,5 @@ void AUTOFONT(PrintSession& session);
 
 // FONTSLOTS: SOFTFONT for the first printer slot 1 to 8 of type 1, with a copy of its port.
 void FONTSLOTS(PrintSession& session);
-
-// The printer characteristics screen and the soft-font download. Until they are built, the
-// printer characteristics only beep and the download sends nothing.
-void PRTCHAR();
-void SOFTFONT(std::int16_t& port, std::int16_t& font_key);
 
 }  // namespace ts

@@ -68,9 +68,9 @@ TEST_F(PrintScreensTest, TheClientLinePerBuildAndReturnType) {
 }
 
 TEST_F(PrintScreensTest, ThePrinterWithTheReadyWait) {
-  // The printer; on the printer-ready screen Esc goes back to the menu, Alt-D and Alt-C return to
-  // the wait, any other key goes on to "PRINT5".
-  ASSERT_EQ(start("FKEM", request("F"), "{Enter}{Esc}{Enter}{Alt-D}{Alt-C}x"), 0) << err_.str();
+  // The printer; on the printer-ready screen Esc goes back to the menu, Alt-D (no slot of type 1:
+  // nothing to send) returns to the wait, any other key goes on to "PRINT5".
+  ASSERT_EQ(start("FKEM", request("F"), "{Enter}{Esc}{Enter}{Alt-D}x"), 0) << err_.str();
   EXPECT_EQ(out_.str(), "start FKEM\nnext dravolin\n");
   const Dump ready = dump(2);
   EXPECT_EQ(ready.at(1, 1, 13), "screen PRINT4");

@@ -5,6 +5,7 @@
 
 #include "programs/calc/pass_programs.h"
 #include "programs/calc/svorn.h"
+#include "programs/printctl/autoload_drivers.h"
 #include "programs/statements/f00murk1.h"
 #include "programs/printctl/print_front_ends.h"
 
@@ -24,6 +25,9 @@ const std::vector<ProgramEntry>& program_table() {
       {"FKEM", FKEM_main},
       {"BKEM", BKEM_main},
       {"NKEM", NKEM_main},
+      {"PTALVERO", PTALVERO_main},
+      {"CTALVERO", CTALVERO_main},
+      {"STALVERO", STALVERO_main},
   };
   return table;
 }

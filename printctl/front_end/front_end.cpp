@@ -12,6 +12,7 @@
 #include "platform/runner.h"
 #include "platform/strings.h"
 #include "printctl/front_end/front_end.h"
+#include "printctl/print_values/print_values.h"
 #include "printctl/screens/screens.h"
 #include "printctl/selection/selection.h"
 
@@ -218,6 +219,17 @@ bool FrontEnd::print_decision() {
       return true;
     }
     pc().PCRENDER = -99;
+    switch (build_) {
+      case PrintBuild::fkem:
+        FVORN31();
+        break;
+      case PrintBuild::bkem:
+        BVORN20();
+        break;
+      case PrintBuild::nkem:
+        NVORN20();
+        break;
+    }
     start_program("dravolin");
   }
   pc().PCHANDOFF = 0;

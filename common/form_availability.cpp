@@ -4,6 +4,7 @@
 
 #include "common/message_line.h"
 #include "common/scoped_file.h"
+#include "common/screen_attr.h"
 #include "common/state_block.h"
 #include "platform/boxes.h"
 #include "platform/dos.h"
@@ -25,7 +26,7 @@ bool listed(std::string_view name, std::string_view code) {
 void show_unavailable(std::string_view title) {
   const ScreenImage saved = screen().save();
   SOUNDIT(1);
-  const auto attr = static_cast<std::uint8_t>(state().REVATTR);
+  const auto attr = screen_attr(state().REVATTR);
   BOXDRAW(10, 10, 17, 70, 1, attr, attr);
   const std::string heading = "FORM : " + std::string(title);
   screen().print_at(12, 40 - static_cast<int>(heading.size()) / 2, heading, attr);

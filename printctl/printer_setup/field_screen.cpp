@@ -4,6 +4,7 @@
 
 #include "common/help_window.h"
 #include "common/scoped_file.h"
+#include "common/screen_attr.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/f2_popup.h"
@@ -18,10 +19,6 @@
 namespace ts {
 
 namespace {
-
-std::uint8_t attr(std::int16_t value) {
-  return static_cast<std::uint8_t>(value);
-}
 
 constexpr int kHelpWidth = 51;
 
@@ -62,14 +59,14 @@ std::vector<LayoutField> read_screen_layout(std::string_view name) {
 }
 
 void show_fields(const std::vector<LayoutField>& fields) {
-  const auto frame = attr(state().FRAMEATTR);
+  const auto frame = screen_attr(state().FRAMEATTR);
   for (std::size_t i = 1; i < fields.size(); ++i)
     screen().print_at(fields[i].row, fields[i].col, fields[i].value, frame);
 }
 
 void show_setup_help() {
   const ScreenImage saved = screen().save();
-  const auto rev = attr(state().REVATTR);
+  const auto rev = screen_attr(state().REVATTR);
   const std::string rule = "\xC7" + std::string(kHelpWidth, '\xC4') + "\xB6";
   const std::string exit_text = "ESC: Exit Help  ";
   const std::vector<std::string> lines = {
@@ -119,8 +116,8 @@ FieldsExit FieldScreen::run() {
     spec.limit = limit ? limit(current) : std::string();
     if (spec.limit.empty()) spec.limit = field.limit;
     spec.fill = '_';
-    spec.edit_attr = attr(s.REVATTR);
-    spec.normal_attr = attr(s.FRAMEATTR);
+    spec.edit_attr = screen_attr(s.REVATTR);
+    spec.normal_attr = screen_attr(s.FRAMEATTR);
     spec.auto_exit = RTRIM(s.SETUP(27)) == "Y";
     spec.clear_on_type = TRIM(s.SETUP(28)) != "Y";
     screen().set_cursor(field.row, field.col);
@@ -133,7 +130,7 @@ FieldsExit FieldScreen::run() {
     if (!esc && (result.rejected || (accept && !accept(current)))) {
       speaker().SOUND(1000, 1);
       field.value = before;
-      screen().print_at(field.row, field.col, field.value, attr(s.FRAMEATTR));
+      screen().print_at(field.row, field.col, field.value, screen_attr(s.FRAMEATTR));
       continue;
     }
     if (!result.extended) {
@@ -164,7 +161,7 @@ FieldsExit FieldScreen::run() {
         break;
       case scan::kF2: {
         std::vector<std::string> notes(45);
-        F2POPUP(notes, attr(s.REVATTR));
+        F2POPUP(notes, screen_attr(s.REVATTR));
         break;
       }
       case scan::kAltH:

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "common/screen_attr.h"
 #include "common/screen_library.h"
 #include "common/state_block.h"
 #include "platform/integers.h"
@@ -42,8 +43,8 @@ bool check_type(LayoutField& field, int number) {
       field.value = name;
       screen().print_at(field.row, field.col,
                         std::string(static_cast<std::size_t>(field.length), ' '),
-                        static_cast<std::uint8_t>(state().FRAMEATTR));
-      screen().print_at(field.row, field.col, name, static_cast<std::uint8_t>(state().FRAMEATTR));
+                        screen_attr(state().FRAMEATTR));
+      screen().print_at(field.row, field.col, name, screen_attr(state().FRAMEATTR));
       return true;
     }
   }
@@ -90,8 +91,8 @@ void PRTCHAR() {
   }
   SLBSHOW(0, 0, "PRTCHAR");
   show_fields(fields);
-  const auto rev = static_cast<std::uint8_t>(s.REVATTR);
-  const auto frame = static_cast<std::uint8_t>(s.FRAMEATTR);
+  const auto rev = screen_attr(s.REVATTR);
+  const auto frame = screen_attr(s.FRAMEATTR);
   FieldScreen editor{fields,
                      [&](int i) {
                        LayoutField& f = fields[static_cast<std::size_t>(i)];

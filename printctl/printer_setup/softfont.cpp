@@ -3,6 +3,7 @@
 
 #include "common/message_line.h"
 #include "common/scoped_file.h"
+#include "common/screen_attr.h"
 #include "common/screen_library.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
@@ -26,13 +27,9 @@ constexpr int kBarWidth = 44;
 constexpr std::string_view kLaserFormsTitle = "Laser Forms Printing";
 constexpr std::string_view kPlannerTitle = "    Financial Planner Print   ";  // 30 characters
 
-std::uint8_t attr(std::int16_t value) {
-  return static_cast<std::uint8_t>(value);
-}
-
 void title_lines() {
   const auto& s = state();
-  const auto frame = attr(s.FRAMEATTR);
+  const auto frame = screen_attr(s.FRAMEATTR);
   std::string title;
   if (s.PROGID == "GLIMVAT")
     title = kLaserFormsTitle;
@@ -61,7 +58,7 @@ class Download {
     total_ = total;
     const auto& s = state();
     for (const std::string& name : files) {
-      screen().paint_row(field_.row, field_.col - 1, field_.length + 2, attr(s.REVATTR));
+      screen().paint_row(field_.row, field_.col - 1, field_.length + 2, screen_attr(s.REVATTR));
       FIXLINE();
       FLASHMSG(" Downloading " + name + " to LPT" + NUMSTR(port) + "  ");
       const ScopedFile font(name, FileMode::random, kFontRecord);
@@ -94,7 +91,7 @@ class Download {
     if (total_ <= 0) return;
     const auto width = static_cast<int>(done_ * kBarWidth / total_);
     screen().print_at(field_.row + 2, 18, std::string(static_cast<std::size_t>(width), ' '),
-                      attr(state().FRAMEATTR));
+                      screen_attr(state().FRAMEATTR));
   }
 
   const LayoutField& field_;
@@ -131,8 +128,8 @@ void SOFTFONT(std::int16_t& port, std::int16_t& entry) {
   title_lines();
   show_fields(fields);
 
-  const auto rev = attr(s.REVATTR);
-  const auto frame = attr(s.FRAMEATTR);
+  const auto rev = screen_attr(s.REVATTR);
+  const auto frame = screen_attr(s.FRAMEATTR);
   FieldScreen editor{fields,
                      {},
                      [&](int i, bool on) {

@@ -3,6 +3,7 @@
 #include "common/genmen2.h"
 #include "common/message_line.h"
 #include "common/print_run.h"
+#include "common/screen_attr.h"
 #include "common/state_block.h"
 #include "platform/boxes.h"
 #include "platform/file_services.h"
@@ -26,7 +27,7 @@ bool print_file_question() {
   auto& s = state();
   SOUNDIT(1);
   const ScreenImage saved = screen().save();
-  const auto rev = static_cast<std::uint8_t>(s.REVATTR);
+  const auto rev = screen_attr(s.REVATTR);
   BOXDRAW(15, 26, 22, 53, 2, rev, rev);
   screen().print_at(16, 27, "    FILE ALREADY EXISTS   ", rev);
   screen().print_at(18, 27, "  1. Overwrite old forms  ", rev);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "common/message_line.h"
+#include "common/screen_attr.h"
 #include "common/state_block.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -10,8 +11,7 @@ namespace ts {
 
 void READYWAIT(PrintSession& session) {
   auto& s = state();
-  if (s.PRTWORD2 != -1)
-    screen().print_at(17, 16, std::string(46, ' '), static_cast<std::uint8_t>(s.FRAMEATTR));
+  if (s.PRTWORD2 != -1) screen().print_at(17, 16, std::string(46, ' '), screen_attr(s.FRAMEATTR));
   for (;;) {
     const int code = key_code(keyboard().read_key_flushed());
     if (code == 27) {

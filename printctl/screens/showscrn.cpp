@@ -1,5 +1,6 @@
 #include "common/errmsg.h"
 #include "common/open_screen_library.h"
+#include "common/screen_attr.h"
 #include "common/screen_library.h"
 #include "common/state_block.h"
 #include "platform/screen.h"
@@ -22,7 +23,7 @@ void SHOWSCRN(PrintSession& session) {
            key, s.REVATTR);
   }
   screen().show_cursor(false);
-  const auto frame = static_cast<std::uint8_t>(s.FRAMEATTR);
+  const auto frame = screen_attr(s.FRAMEATTR);
   if (s.BATCHRUN == 0) {
     std::string line;
     if (s.RETTYPE == "I")

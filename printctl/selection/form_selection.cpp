@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/message_line.h"
+#include "common/screen_attr.h"
 #include "common/state_block.h"
 #include "platform/boxes.h"
 #include "platform/fixed_text.h"
@@ -19,10 +20,6 @@ constexpr std::string_view kHint = " Alt-S : Select from Multiple Forms ";
 constexpr Key kEscKey = Key::ch(keys::kEsc);
 constexpr Key kF10Key = Key::ext(scan::kF10);
 constexpr Key kDownKey = Key::ext(scan::kDown);
-
-std::uint8_t attr(std::int16_t value) {
-  return static_cast<std::uint8_t>(value);
-}
 
 bool shows_hint(const FDSELREC& e) {
   return e.SLLINE.str().starts_with(" *") && e.SLCOUNT > 1 && e.SLKIND != 0;
@@ -66,9 +63,9 @@ void FormSelection::LISTPAGE() {
     const std::string text = j <= win_.count
                                  ? fixed_text(line(j), static_cast<std::size_t>(win_.width))
                                  : std::string(static_cast<std::size_t>(win_.width), ' ');
-    screen().print_at(win_.row - win_.top + j, win_.col, text, attr(s.FRAMEATTR));
+    screen().print_at(win_.row - win_.top + j, win_.col, text, screen_attr(s.FRAMEATTR));
   }
-  screen().paint_row(win_.row + win_.cursor - 1, win_.col, win_.width, attr(s.REVATTR));
+  screen().paint_row(win_.row + win_.cursor - 1, win_.col, win_.width, screen_attr(s.REVATTR));
 }
 
 void FormSelection::hint_step() {
@@ -76,7 +73,7 @@ void FormSelection::hint_step() {
     const FDSELREC& e = sel_(std::min(win_.current(), win_.count));
     if (shows_hint(e)) {
       screen().print_at(kMessageRow, 40 - static_cast<int>(kHint.size()) / 2, kHint,
-                        attr(state().REVATTR));
+                        screen_attr(state().REVATTR));
       hint_shown_ = true;
       return;
     }
@@ -248,8 +245,8 @@ void FormSelection::MULTISEL(int e, bool by_alt_s) {
   win_ = ListWindow{9, 28, entry.SLCOUNT, std::min<int>(10, entry.SLCOUNT), 43, 1, 1};
   instance_lines(entry, by_alt_s);
   const auto& s = state();
-  BOXDRAW(win_.row - 1, win_.col - 1, win_.row + win_.height, win_.col + 43, 2, attr(s.FRAMEATTR),
-          0);
+  BOXDRAW(win_.row - 1, win_.col - 1, win_.row + win_.height, win_.col + 43, 2,
+          screen_attr(s.FRAMEATTR), 0);
   LISTPAGE();
   key_loop();
 

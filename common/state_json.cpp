@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <type_traits>
 
 namespace ts {
 
@@ -14,106 +13,10 @@ namespace {
 
 using json::Value;
 
-// ---------------------------------------------------------------------------------------------
-// Member and field lists, in the block's order. Each visitor gets the name, the member of the
-// first block and the same member of the second (the block being written and a fresh one).
-
-#define TS_FIELDS(Type, ...)                          \
-  template <class A, class B, class F>                \
-  requires std::same_as<std::remove_const_t<A>, Type> \
-  void visit_fields(A& a, B& b, F&& f) {              \
-    __VA_ARGS__                                       \
-  }
-#define TS_F(name) f(#name, a.name, b.name);
-
-TS_FIELDS(CHANREC, TS_F(CHOPEN) TS_F(CHFILE) TS_F(CHNUM) TS_F(CHWIDTH) TS_F(CHPAGE))
-TS_FIELDS(PRTCTLREC,
-          TS_F(PCLISTCOUNT) TS_F(PCSELCOUNT) TS_F(PCLISTPOS) TS_F(PCPAGE) TS_F(PCRENDER)
-              TS_F(PCCOPY) TS_F(PCFEDCODE) TS_F(PCSTCODE) TS_F(PCPLCODE) TS_F(PCPHASE)
-                  TS_F(PCSTCOUNT) TS_F(PCSTIDX) TS_F(PCSTATES) TS_F(PCHANDOFF) TS_F(PCLPTOPEN)
-                      TS_F(PCLPTNUM) TS_F(PCSLOTTYPE) TS_F(PCSLOTLPT) TS_F(PCPASSES) TS_F(PCAPPEND))
-TS_FIELDS(FORMSL, TS_F(FSTITLE) TS_F(FSMARK) TS_F(FSFLAG2) TS_F(FSWORD))
-TS_FIELDS(SCRREC, TS_F(SRCODE) TS_F(SRFIRST) TS_F(SRLAST) TS_F(SRFLAG))
-TS_FIELDS(LISTENTRY, TS_F(LEFIRST) TS_F(LETOTAL) TS_F(LETOTAL2))
-TS_FIELDS(FILEREC, TS_F(FTKEY1) TS_F(FTKEY2) TS_F(FTLAYOUT) TS_F(FTDATA) TS_F(FTCHAN) TS_F(FTOPEN)
-                       TS_F(FTFIELDED) TS_F(FTCURREC) TS_F(FTRECLEN) TS_F(FTMAXCOPY) TS_F(FTWORD)
-                           TS_F(FTFIELDS) TS_F(FTFLAG1) TS_F(FTVAL1) TS_F(FTFLAG2) TS_F(FTVAL2)
-                               TS_F(FTNOLIST))
-TS_FIELDS(TVMAPREC, TS_F(TMTYPE) TS_F(TMINDEX))
-TS_FIELDS(DIAGREC, TS_F(DGNAME) TS_F(DGCURSOR) TS_F(DGWORD) TS_F(DGCHOICE))
-TS_FIELDS(FORMMSTR, TS_F(FMWORD0) TS_F(FMCODE) TS_F(FMOPTIDX) TS_F(FMTITLE) TS_F(FMDESC)
-                        TS_F(FMLOADER) TS_F(FMREPWORD) TS_F(FMWORD72) TS_F(FMPRTCODE) TS_F(FMSLOT)
-                            TS_F(FMKIND) TS_F(FMCOUNT) TS_F(FMINSTTITLE))
-TS_FIELDS(FDSELREC, TS_F(SLWORD0) TS_F(SLCODE) TS_F(SLBYTE10) TS_F(SLLINE) TS_F(SLKIND)
-                        TS_F(SLCOUNT) TS_F(SLTITLE) TS_F(SLWORD93))
-
-TS_FIELDS(
-    StateBlock,
-    TS_F(PROGDIR) TS_F(SYSFLAG) TS_F(RETHDR) TS_F(SCRTITLE) TS_F(SORTORDER) TS_F(TAXYEAR) TS_F(
-        PROGID) TS_F(PREPNAME) TS_F(INPARR1) TS_F(INPARR2) TS_F(INPARR3) TS_F(NORMFG) TS_F(NORMBG)
-        TS_F(HIFG) TS_F(HIBG) TS_F(FRAMEATTR) TS_F(REVATTR) TS_F(COLORTAB) TS_F(VIEWMODE) TS_F(
-            PRTOPT) TS_F(LOADFLAG) TS_F(NOTESFILE) TS_F(TMPFILE1) TS_F(TRANTAB) TS_F(TMPFILE2)
-            TS_F(TMPFILE3) TS_F(
-                DIAGFILE) TS_F(DIAGTAB) TS_F(SLBNAME) TS_F(SCRNAME) TS_F(PERSONS) TS_F(FORMOPT) TS_F(SCRFLAG) TS_F(DATACHG) TS_F(CALCSTATE)
-                TS_F(
-                    FORMSLTAB) TS_F(FORMAUX)
-                    TS_F(
-                        TVINDEX) TS_F(TVFIELDS)
-                        TS_F(TVBLANKS) TS_F(TVMAP) TS_F(SVORNFLAG) TS_F(RETTYPE) TS_F(RETFLAGS) TS_F(DINPCOUNT) TS_F(PYCOUNT1) TS_F(
-                            PYCOUNT2) TS_F(TVKINDS) TS_F(TVLAST) TS_F(RETHEAD)
-                            TS_F(SUMREQ) TS_F(OPTTAB1) TS_F(
-                                SCRTAB) TS_F(FILECOUNT) TS_F(FILETAB) TS_F(FILESLOT) TS_F(SVORNWORD2)
-                                TS_F(PYDIMS) TS_F(CLCFLAG) TS_F(TVA) TS_F(TVB) TS_F(TVC) TS_F(TVD) TS_F(TVE) TS_F(TVF) TS_F(TVG) TS_F(TVH) TS_F(
-                                    HEADSTR) TS_F(PRTNUMS)
-                                    TS_F(
-                                        AMOUNTS) TS_F(AMOUNTS2)
-                                        TS_F(CHKSTR) TS_F(RUNDATE) TS_F(NEXTACT) TS_F(
-                                            CALCBUSY) TS_F(SETUP) TS_F(PRTCODES) TS_F(SVORNNUMS)
-                                            TS_F(BIGLINES) TS_F(
-                                                FORMSTAT) TS_F(FORMSTAT2) TS_F(BATCHRUN) TS_F(ESCWORD1)
-                                                TS_F(ESCWORD2) TS_F(PRTSTEP) TS_F(PRTCALLER) TS_F(PRTWORD1) TS_F(
-                                                    PRTWORD2) TS_F(KEEPST8) TS_F(KEEPST9) TS_F(PRTWORD3) TS_F(PAGEMARK)
-                                                    TS_F(PRTWORD4) TS_F(
-                                                        CHANNELS) TS_F(CHANNEL) TS_F(FORMTAB) TS_F(PRTCTL) TS_F(SELLIST)
-                                                        TS_F(INSTBITS) TS_F(LINECOUNT) TS_F(STMTREF) TS_F(
-                                                            FLDCOUNT) TS_F(FLDVAL) TS_F(FLDROW)
-                                                            TS_F(FLDCOL) TS_F(
-                                                                FLDWIDTH) TS_F(FLDTYPE) TS_F(FLDDEF) TS_F(FLDATTR1)
-                                                                TS_F(FLDTEXT1) TS_F(STATEWORD) TS_F(
-                                                                    FLDTEXT2) TS_F(FLDATTR2) TS_F(FLDTEXT3)
-                                                                    TS_F(PRTSEL) TS_F(
-                                                                        PAGENO) TS_F(PAGEWORD1) TS_F(PAGEWORD2)
-                                                                        TS_F(COPYNO) TS_F(PAGEWORD3) TS_F(PAGESTR) TS_F(FORMIDX) TS_F(
-                                                                            FORMCODE) TS_F(REPWORD) TS_F(REPKIND)
-                                                                            TS_F(PAGEBASE) TS_F(
-                                                                                HPFILE) TS_F(CGFILE) TS_F(LAYOUTFILE)
-                                                                                TS_F(TEXTFILE) TS_F(MAPFILE) TS_F(P1FILE) TS_F(
-                                                                                    CLIENTNAME) TS_F(DESTDIR) TS_F(PATHSTR)
-                                                                                    TS_F(DATAPATH) TS_F(WORKPATH) TS_F(
-                                                                                        CLIENTBASE) TS_F(VIEWLINES) TS_F(STATECODE)
-                                                                                        TS_F(PRTNEXT) TS_F(BATCHQUIT) TS_F(SAMOUNTS) TS_F(
-                                                                                            TVSA) TS_F(TVSB) TS_F(TVSC)
-                                                                                            TS_F(TVSD) TS_F(TVSE) TS_F(TVSF) TS_F(
-                                                                                                TVSG) TS_F(TVSH) TS_F(PRTSTR1)
-                                                                                                TS_F(PRTSTR2) TS_F(STATEPEND) TS_F(
-                                                                                                    ASSETFILE) TS_F(DEPRFILE)
-                                                                                                    TS_F(DEPRRECLEN) TS_F(
-                                                                                                        DATE1) TS_F(DATE2)
-                                                                                                        TS_F(
-                                                                                                            DATE3) TS_F(OPTTAB2)
-                                                                                                            TS_F(DEPRVALS) TS_F(
-                                                                                                                PYFIELDS)
-                                                                                                                TS_F(
-                                                                                                                    LISTTAB)
-                                                                                                                    TS_F(
-                                                                                                                        C990DNUMS))
-
-#undef TS_F
-#undef TS_FIELDS
-
+// A record of the block (or the block itself): its members are visited by name.
 template <class R>
 concept Record = requires(R& a, const R& b) {
-  visit_fields(a, b, [](const char*, auto&, const auto&) {});
+  visit_members(a, b, [](const char*, auto&, const auto&) {});
 };
 
 [[noreturn]] void bad(const std::string& path, std::string_view what) {
@@ -220,7 +123,7 @@ std::optional<Value> encode(Amount v, Amount d) {
 template <Record R>
 std::optional<Value> encode(const R& v, const R& d) {
   Value obj = Value::object();
-  visit_fields(v, d, [&](const char* name, const auto& field, const auto& dflt) {
+  visit_members(v, d, [&](const char* name, const auto& field, const auto& dflt) {
     if (auto e = encode(field, dflt)) obj.append(name, std::move(*e));
   });
   if (obj.size() == 0) return std::nullopt;
@@ -330,7 +233,7 @@ template <Record R>
 bool decode_field(R& record, const std::string& key, const Value& v, const std::string& path,
                   Budget& budget) {
   bool found = false;
-  visit_fields(record, record, [&](const char* name, auto& field, const auto&) {
+  visit_members(record, record, [&](const char* name, auto& field, const auto&) {
     if (found || key != name) return;
     found = true;
     decode(v, field, path, budget);
@@ -441,7 +344,7 @@ void decode(const Value& v, BoundedArray<T, Rank>& out, const std::string& path,
 json::Value state_to_json(const StateBlock& block) {
   const StateBlock fresh;
   Value obj = Value::object();
-  visit_fields(block, fresh, [&](const char* name, const auto& member, const auto& dflt) {
+  visit_members(block, fresh, [&](const char* name, const auto& member, const auto& dflt) {
     if (auto e = encode(member, dflt)) obj.append(name, std::move(*e));
   });
   // Names and indexes are distinct, and no unknown member has a known name: every member is

@@ -23,6 +23,7 @@ struct Bounds {
   Bounds(std::int64_t upper_bound) : upper(upper_bound) {}  // NOLINT: DIM A(n) means 0 TO n
   Bounds(std::int64_t lower_bound, std::int64_t upper_bound)
       : lower(lower_bound), upper(upper_bound) {}
+  friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
 template <class T, std::size_t Rank>

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <concepts>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
+#include <tuple>
 
 namespace ts {
 namespace {
@@ -210,6 +215,92 @@ TEST(StateJsonTest, LargeFilesLoadInLinearTime) {
   const json::Value out = state_to_json(block);
   EXPECT_EQ(out.size(), 200001U);
   EXPECT_EQ(out.at(0).size(), 65537U);
+}
+
+// Gives every member of the block and every field of its records a value of its own that differs
+// from the default: integers and texts count up, amounts carry decimals, and an array changes its
+// first and last elements and, when it starts with at most one element, its bounds too.
+class Filler {
+ public:
+  template <std::integral I>
+  void fill(I& v) {
+    v = static_cast<I>(v + 1 + next() % 100);
+  }
+  void fill(std::string& v) { v = "M" + std::to_string(next()); }
+  template <std::size_t N>
+  void fill(FixedText<N>& v) {
+    v = std::string(1, static_cast<char>('A' + next() % 26)) + std::to_string(next());
+  }
+  void fill(Amount& v) { v = Amount::from_raw(next() * 10001); }
+  template <class T, std::size_t Rank>
+  void fill(BoundedArray<T, Rank>& v) {
+    if (!v.allocated() || v.elements().size() == 1) {
+      std::array<Bounds, Rank> dims;
+      dims.fill(Bounds(1, 2));
+      std::apply([&](auto... bounds) { v.redim(bounds...); }, dims);
+    }
+    fill(v.elements().front());
+    fill(v.elements().back());
+  }
+  template <class R>
+  requires requires(R& r) {
+    visit_members(r, r, [](const char*, auto&, auto&) {});
+  }
+  void fill(R& record) {
+    visit_members(record, record, [&](const char*, auto& field, auto&) { fill(field); });
+  }
+
+ private:
+  int next() { return next_++; }
+  int next_ = 1;
+};
+
+// Compares field by field, so that a failure names the member, element and field that differ.
+template <class T>
+void expect_same(const std::string& path, const T& read, const T& written);
+
+template <class T, std::size_t Rank>
+void expect_same(const std::string& path, const BoundedArray<T, Rank>& read,
+                 const BoundedArray<T, Rank>& written) {
+  bool same_bounds = read.allocated() == written.allocated();
+  for (int d = 1; same_bounds && read.allocated() && d <= static_cast<int>(Rank); ++d)
+    same_bounds = read.lbound(d) == written.lbound(d) && read.ubound(d) == written.ubound(d);
+  ASSERT_TRUE(same_bounds) << path << " came back with other bounds";
+  for (std::size_t i = 0; i < read.elements().size(); ++i)
+    expect_same(path + " element " + std::to_string(i), read.elements()[i], written.elements()[i]);
+}
+
+template <class T>
+void expect_same(const std::string& path, const T& read, const T& written) {
+  if constexpr (requires { visit_members(read, written, [](const char*, auto&, auto&) {}); }) {
+    visit_members(read, written, [&](const char* name, const auto& r, const auto& w) {
+      expect_same(path.empty() ? name : path + "." + name, r, w);
+    });
+  } else {
+    EXPECT_TRUE(read == written) << path << " did not come back from the state file";
+  }
+}
+
+// Every member and record field goes through the state file: one that the file leaves out, or
+// reads back into another member, comes back at its default.
+TEST(StateJsonTest, EveryMemberAndFieldSurvivesTheStateFile) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                     ("ts-state-members-" + std::to_string(::getpid()) + ".json");
+  reset_state();
+  Filler().fill(state());
+  const StateBlock written = state();
+  const StateBlock fresh;
+  visit_members(written, fresh, [](const char* name, const auto& w, const auto& f) {
+    EXPECT_FALSE(w == f) << name << " kept its default";
+  });
+
+  StateBlockStore store;
+  save_state_file(file, store, {});
+  reset_state();
+  load_state_file(file, store, {});
+  std::filesystem::remove(file);
+  expect_same("", state(), written);
+  reset_state();
 }
 
 }  // namespace

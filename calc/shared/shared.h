@@ -44,6 +44,21 @@ void CALC4562();
 // Entered lines replace the computed ones; without the extension flag the nine cells are 0.
 void CALC7004();
 
+// CALC2220: the Form 2220 penalty for underpaying estimated tax of types C (cells from
+// AMOUNTS(920), the penalty in 1247, the summary by installment and rate period from 1248) and S
+// (from 1000, 1327, 1328): the required annual payment, four installments with their due days,
+// the payments counted toward each, each underpayment split into sub-periods ended by later
+// payments, their days in the seven rate periods of the tax year and the penalty of each piece.
+// Clears its cells and the summary first; the stop flag, a tax under 500 and an entered penalty
+// end it early.
+void CALC2220();
+
+// NOOFDAYS: the days the period from `from` to `to` (day serials; 0: none) has in common with the
+// period from first_date to last_date (date texts), the first day not counted: 0 when either
+// day is 0 or the periods meet in one day at most. Only the low 16 bits are kept.
+std::int16_t NOOFDAYS(std::int32_t from, std::int32_t to, std::string_view first_date,
+                      std::string_view last_date);
+
 // DUEDATE: the due date of the return from its year end TVC(2), with or without the extension,
 // moved off a weekend, into the date field of its type (C TVC(90), S TVC(76), P TVC(31), F
 // TVC(312), N TVC(324), B TVC(119)); an entered extended date is kept as it stands. A blank year

@@ -35,8 +35,8 @@ constexpr std::array kCvorn2 = {
 
 // Form 1120, third pass: totals, Form 7004, Form 2220 penalty.
 constexpr std::array kCvorn3 = {
-    PassStep{"CVORN08", CVORN08},   PassStep{"CVORN09", CVORN09},  PassStep{"CVORN10", CVORN10},
-    PassStep{"CALC7004", CALC7004}, PassStep{"CALC2220", kNotYet},
+    PassStep{"CVORN08", CVORN08},   PassStep{"CVORN09", CVORN09},   PassStep{"CVORN10", CVORN10},
+    PassStep{"CALC7004", CALC7004}, PassStep{"CALC2220", CALC2220},
 };
 
 // Form 1120, fourth pass: totals, next year's estimated tax, form count, carryovers, due date.
@@ -63,7 +63,7 @@ constexpr std::array kSvorn2 = {
 // Form 1120S, fourth pass: taxes, Form 7004, Form 2220 penalty, totals, shareholder records,
 // form count, due date.
 constexpr std::array kSvorn4 = {
-    PassStep{"SVORN06", kNotYet}, PassStep{"CALC7004", CALC7004}, PassStep{"CALC2220", kNotYet},
+    PassStep{"SVORN06", kNotYet}, PassStep{"CALC7004", CALC7004}, PassStep{"CALC2220", CALC2220},
     PassStep{"SVORN10", kNotYet}, PassStep{"SVORN07", kNotYet},   PassStep{"SVORN08", kNotYet},
     PassStep{"SVORN11", kNotYet}, PassStep{"CALCTDF", kNotYet},   PassStep{"DUEDATE", DUEDATE},
 };

@@ -57,17 +57,9 @@ class ReportTest : public ::testing::Test {
   }
 
   std::string dump_row(int n, int r) const {
-    char name[32];
-    std::snprintf(name, sizeof name, "screen-%04d.txt", n);
-    std::istringstream in(read_file(dir_ / "dumps" / name));
-    std::string line;
-    for (int i = 0; i < r; ++i) std::getline(in, line);
-    return line;
+    return testing_files::screen_dump_row(dir_ / "dumps", n, r);
   }
-  int dumps() const {
-    if (!fs::exists(dir_ / "dumps")) return 0;
-    return static_cast<int>(std::distance(fs::directory_iterator(dir_ / "dumps"), {}));
-  }
+  int dumps() const { return testing_files::screen_dump_count(dir_ / "dumps"); }
 
   fs::path dir_;
   ProgramRegistry registry_;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -31,6 +33,20 @@ inline std::filesystem::path fresh_test_dir(const std::string& prefix) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+// The --screens dumps of a run in dir: their number, and row r (from 1) of dump n (from 1).
+inline int screen_dump_count(const std::filesystem::path& dir) {
+  if (!std::filesystem::exists(dir)) return 0;
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+inline std::string screen_dump_row(const std::filesystem::path& dir, int n, int r) {
+  char name[32];
+  std::snprintf(name, sizeof name, "screen-%04d.txt", n);
+  std::istringstream in(read_file(dir / name));
+  std::string line;
+  for (int i = 0; i < r; ++i) std::getline(in, line);
+  return line;
 }
 
 }  // namespace ts::testing_files

@@ -5,9 +5,10 @@
 
 #include "programs/calc/pass_programs.h"
 #include "programs/calc/svorn.h"
+#include "programs/diagnostics/diagnostics_programs.h"
 #include "programs/printctl/autoload_drivers.h"
-#include "programs/statements/f00murk1.h"
 #include "programs/printctl/print_front_ends.h"
+#include "programs/statements/f00murk1.h"
 
 namespace ts {
 
@@ -20,14 +21,9 @@ struct ProgramEntry {
 // One row per program of the system: its name (upper case, without ".EXE") and its main routine.
 const std::vector<ProgramEntry>& program_table() {
   static const std::vector<ProgramEntry> table = {
-      {"SVORN", SVORN_main},
-      {"F00MURK1", F00MURK1_main},
-      {"FKEM", FKEM_main},
-      {"BKEM", BKEM_main},
-      {"NKEM", NKEM_main},
-      {"PTALVERO", PTALVERO_main},
-      {"CTALVERO", CTALVERO_main},
-      {"STALVERO", STALVERO_main},
+      {"SVORN", SVORN_main},       {"F00MURK1", F00MURK1_main}, {"FKEM", FKEM_main},
+      {"BKEM", BKEM_main},         {"NKEM", NKEM_main},         {"PTALVERO", PTALVERO_main},
+      {"CTALVERO", CTALVERO_main}, {"STALVERO", STALVERO_main},
   };
   return table;
 }
@@ -36,6 +32,7 @@ const std::vector<ProgramEntry>& program_table() {
 void register_programs(ProgramRegistry& registry) {
   for (const ProgramEntry& entry : program_table()) registry.add(entry.name, entry.main);
   register_pass_programs(registry);
+  register_diagnostics_programs(registry);
 }
 
 }  // namespace ts

@@ -13,8 +13,8 @@
 #include "common/state_json.h"
 #include "platform/json.h"
 #include "platform/screen.h"
-#include "programs/program_table.h"
 #include "programs/cli/taxsuite_cli.h"
+#include "programs/program_table.h"
 
 namespace ts {
 namespace {
@@ -55,7 +55,8 @@ class SvornDispatchTest : public ::testing::Test {
     out_.str("");
     std::ostringstream err;
     const std::vector<std::string> args = {
-        "run", "SVORN", "--state", state_file.string(), "--drive", "C=" + dir_.string()};
+        "run",    "SVORN", "--state", state_file.string(), "--drive", "C=" + dir_.string(),
+        "--keys", "{Esc}"};
     return run_taxsuite("taxsuite", args, registry_, out_, err);
   }
 
@@ -89,7 +90,11 @@ TEST_F(SvornDispatchTest, EveryRowStartsItsProgramWithItsCodeAndSavesWhereItSays
       ASSERT_EQ(run(arriving(row.code, batch)), 0);
       const bool batch_row = batch != 0 || row.code == 20;
       const std::string program = batch != 0 ? "BATCH" : row.program;
-      EXPECT_EQ(out_.str(), "start SVORN\nnext " + program + "\n");
+      // The diagnostics are a program of the system: without their rule files they stop on the
+      // error screen, whose Esc leaves to "INPUT" with every file closed.
+      const bool diagnostics = program == "SVETKA";
+      EXPECT_EQ(out_.str(), diagnostics ? "start SVORN\nstart SVETKA\nnext INPUT\n"
+                                        : "start SVORN\nnext " + program + "\n");
 
       const StateBlock& s = state();
       const bool saved = batch == 0 && row.saved;
@@ -97,7 +102,7 @@ TEST_F(SvornDispatchTest, EveryRowStartsItsProgramWithItsCodeAndSavesWhereItSays
       EXPECT_EQ(fs::exists(dir_ / "SM00001S"), saved);
       EXPECT_EQ(s.DATACHG, saved ? 0 : -1);
       EXPECT_EQ(s.SVORNNUMS(1), batch_row ? Amount(1) : Amount());
-      const bool closed = batch == 0 && row.closes_typed_files;
+      const bool closed = batch == 0 && (row.closes_typed_files || diagnostics);
       EXPECT_EQ(s.FILETAB(1).FTOPEN, closed ? 0 : -1);
       const bool state_row = batch == 0 && row.code == 150;
       EXPECT_EQ(s.STATEPEND, state_row ? 0 : 1);

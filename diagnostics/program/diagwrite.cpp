@@ -1,0 +1,66 @@
+#include "common/state_block.h"
+#include "common/text_format.h"
+#include "diagnostics/program/diagnostics_run.h"
+#include "diagnostics/report/report.h"
+#include "platform/dos.h"
+#include "platform/integers.h"
+#include "platform/number_text.h"
+#include "platform/strings.h"
+
+namespace ts {
+
+namespace {
+
+// Group headings by source: sources 1 to 4 as the build names them, lists 53 and 54.
+std::string group_label(const DiagnosticsRun& run) {
+  const std::int16_t source = run.group->source;
+  if (source >= 1 && source <= 4) return std::string(run.build->labels[source - 1]);
+  if (source == 53) return "SCHEDULE D";
+  if (source == 54) return "FORM 4797";
+  return {};
+}
+
+void open_report(DiagnosticsRun& run) {
+  const StateBlock& s = state();
+  run.report = dos().free_file();
+  dos().open(s.DIAGFILE, FileMode::output, run.report);
+  const std::string title = "19" + s.TAXYEAR + std::string(run.build->title);
+  const int indent = CINT((80.0 - static_cast<double>(title.size())) / 2);
+  dos().print_line(run.report);
+  dos().print_line(run.report,
+                   std::string(static_cast<std::size_t>(std::max(indent, 0)), ' ') + title);
+  dos().print_line(run.report);
+  dos().print_line(run.report);
+}
+
+}  // namespace
+
+void DIAGWRITE(DiagnosticsRun& run, const DFORMREC& rule) {
+  if (run.report == 0) open_report(run);
+  const std::string key = PADLEFT(NUMSTR(rule.number), "0", 3) + "VETKA";
+  Array1<std::string> lines;
+  std::int16_t count = 0;
+  std::int16_t status = 0;
+  DIAGMSG(lines, run.heading_text, key, count, status);
+
+  std::optional<std::string> heading;
+  if (run.heading_text != run.last_heading) {
+    if (!run.group) {
+      heading = run.heading_text;
+    } else if (!run.copy_has_diagnostic) {
+      const std::string label = group_label(run);
+      heading = (label.empty() ? run.heading_text : label) + " - #" + NUMSTR(run.copy);
+    }
+  }
+  run.copy_has_diagnostic = true;
+  const int f = run.report;
+  if (heading) {
+    dos().print_line(f, "     " + *heading);
+    dos().print_line(f, "     " + std::string(RTRIM(*heading).size(), '-'));
+    run.last_heading = *heading;
+  }
+  for (std::int16_t k = 1; k <= count; ++k)
+    dos().print_line(f, (k == 1 ? "        * " : "          ") + lines(k));
+}
+
+}  // namespace ts

@@ -19,7 +19,7 @@ constexpr std::int16_t kFromForms = 8, kFromDepreciation = 138;
 
 // Back to the input program that asked: its screen, and its cursor visible where it was.
 void restore_caller(const Array1<std::int16_t>& saved) {
-  if (saved.ubound() >= 20 + 1999) {
+  if (saved.lbound() <= 20 && saved.ubound() >= 20 + 1999) {
     const auto words =
         saved.elements().subspan(static_cast<std::size_t>(20 - saved.lbound()), 2000);
     restore_screen_words(words);

@@ -207,8 +207,9 @@ void VIEWFIL2(std::string_view file_name, std::string_view /*title*/, std::strin
     v.thumb_col = v.left + 2;
     v.draw_frame();
     if (!file_exists(file_name)) return;
-    v.number = dos().free_file();
-    dos().open(file_name, FileMode::input, v.number);
+    const int number = dos().free_file();
+    dos().open(file_name, FileMode::input, number);
+    v.number = number;  // only once it is open: a failed open leaves nothing to close
     v.show();
   }
   for (;;) {

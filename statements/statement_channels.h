@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace ts {
@@ -50,5 +51,11 @@ void break_statement_page();
 // Schedules" line with the tax year and the page number, the taxpayer line of HEADSTR(1) and
 // HEADSTR(6) by RETTYPE, a rule of "*" across the width and an empty line.
 void STMTHDR();
+
+// The taxpayer line of a page header: "Name: " (or "Company: ") and HEADSTR(1) left-aligned in
+// 57 (54) characters, then " SSN: " and HEADSTR(6) punctuated as a social security number (or
+// " EIN: " and an employer number). On a channel narrower than the line the name field gives
+// way, so that the number stays whole; at 80 columns and more the line is as described.
+std::string taxpayer_line(bool name_label, bool ssn, int width);
 
 }  // namespace ts

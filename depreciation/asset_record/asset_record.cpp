@@ -33,10 +33,6 @@ float recovery_period(std::string_view stored) {
   return static_cast<float>(years);
 }
 
-bool is_blank_field(std::string_view text) {
-  return text.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
-}
-
 ASSETREC::ASSETREC(std::string_view image) : bytes_(image.substr(0, kAssetRecordLength)) {
   bytes_.resize(kAssetRecordLength, '\0');
 }

@@ -4,9 +4,9 @@
 //
 // Every field is text: numbers are decimal text (leading blanks skipped, reading stops at the
 // first character that cannot continue the number, a blank field is 0), dates are MMDDYY. A
-// field never written holds blanks or NUL bytes, and a blank test takes both alike. Bytes no
-// field names (63, 78, and the input program's area 79 to 101) are carried unchanged, since
-// ASSETPUT writes the image as it was read.
+// field never written holds blanks or NUL bytes, and a blank test takes both alike (BLANKTEST).
+// Bytes no field names (63, 78, and the input program's area 79 to 101) are carried unchanged,
+// since ASSETPUT writes the image as it was read.
 //
 // The record carries three parameter sets: the regular set (books 1, 2 and 5 of the calculator),
 // the state set (book 3) and the minimum-tax set (book 4).
@@ -70,8 +70,6 @@ const SetFields& of(AssetSet set);
 std::int16_t method_number(char code);
 // A stored recovery period in years: 27 means 27.5 and 31 means 31.5.
 float recovery_period(std::string_view stored);
-// A blank field: only blanks and NUL bytes (or nothing).
-bool is_blank_field(std::string_view text);
 
 // One record of the asset file, always 187 bytes.
 class ASSETREC {

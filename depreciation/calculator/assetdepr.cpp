@@ -6,6 +6,7 @@
 #include "depreciation/calculator/calculator.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
+#include "platform/strings.h"
 
 namespace ts {
 
@@ -34,7 +35,7 @@ void investment_credit(AssetDeprArgs& a) {
     if (code == 'H' && life == 3) a.ITCRATE = 0.06F;
     if (code == 'H' && life >= 5) a.ITCRATE = 0.10F;
   }
-  if (is_blank_field(std::string_view(&code, 1))) return;
+  if (BLANKTEST(std::string_view(&code, 1))) return;
   Amount itc = to_cents(times_rate(a.COST[1] - a.SEC179[1], a.ITCRATE));
   if (a.BUSPCT < 50) itc = Amount();
   if (a.ASSETTYPE == 'A') {

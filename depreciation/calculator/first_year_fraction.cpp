@@ -1,11 +1,12 @@
 // The first-year transition fraction FIRSTFRAC, run by the method routines before their rates.
 #include "depreciation/asset_record/asset_record.h"
 #include "depreciation/calculator/calculator.h"
+#include "platform/strings.h"
 
 namespace ts {
 
 void first_year_fraction(AssetDeprArgs& a, const CallDates& d) {
-  if (is_blank_field(a.ACRSSTART)) return;
+  if (BLANKTEST(a.ACRSSTART)) return;
   const std::int32_t placed = d.placed.number();
   const std::int32_t start = d.year_start.number();
   const std::int32_t transition = d.transition.number();

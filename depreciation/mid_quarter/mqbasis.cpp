@@ -9,6 +9,7 @@
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/screen.h"
+#include "platform/strings.h"
 
 namespace ts {
 
@@ -24,7 +25,7 @@ void show_progress(std::int32_t record) {
 bool empty_record(const ASSETREC& r) {
   for (const AssetField f : {asset_field::activity, asset_field::description, asset_field::type,
                              asset_field::placed, asset_field::regular.cost}) {
-    if (!is_blank_field(r.field(f))) return false;
+    if (!BLANKTEST(r.field(f))) return false;
   }
   return true;
 }
@@ -73,10 +74,10 @@ void MQBASIS(std::int32_t year_start, std::int32_t year_end, std::int32_t quarte
 
 void MQMARK(std::int32_t year_start, std::int32_t year_end) {
   each_record([&](std::int16_t i, ASSETREC& r) {
-    if (!addition(r, year_start, year_end) || !is_blank_field(r.disposed())) return;
+    if (!addition(r, year_start, year_end) || !BLANKTEST(r.disposed())) return;
     const double method = VAL(r.field(asset_field::regular.method));
     if (method < 1 || method > 4) return;
-    if (!is_blank_field(r.field(kConvention))) return;
+    if (!BLANKTEST(r.field(kConvention))) return;
     r.set(kConvention, "M");
     ASSETPUT(i, r);
   });

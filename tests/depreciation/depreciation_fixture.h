@@ -16,6 +16,7 @@
 #include "depreciation/asset_record/asset_record.h"
 #include "depreciation/calculator/calculator.h"
 #include "depreciation/rate_table/rate_table.h"
+#include "depreciation/schedule/schedule.h"
 #include "platform/dos.h"
 #include "programs/cli/taxsuite_cli.h"
 #include "tests/programs/test_files.h"
@@ -79,48 +80,6 @@ struct TaxYear {
 };
 inline const TaxYear kCalendar1993{"123192", "123193"};
 
-// The short-year fraction of the schedule run: months from DATE3 to DATE2 over 12.
-inline float year_fraction(const TaxYear& y) {
-  int months = 12 - std::stoi(y.before.substr(0, 2)) + std::stoi(y.end.substr(0, 2));
-  if (months > 12) months -= 12;
-  return static_cast<float>(months) / 12.0F;
-}
-
-// The arguments of one asset as the schedule run makes them: books 1, 2 and 5 from the regular
-// set, 3 from the state set, 4 from the minimum-tax set; "1" as the first-year rule.
-inline AssetDeprArgs books_of(const ASSETREC& r, const TaxYear& y, const DeprTable* table) {
-  AssetDeprArgs a;
-  const AssetSet sets[] = {AssetSet::regular, AssetSet::regular, AssetSet::regular,
-                           AssetSet::state,   AssetSet::amt,     AssetSet::regular};
-  for (int b = 1; b <= kBooks; ++b) {
-    const AssetSet s = sets[b];
-    a.COST[b] = r.cost(s);
-    a.METHOD[b] = r.method(s);
-    a.CONV[b] = r.convention(s);
-    a.LIFE[b] = r.period(s);
-    a.PRIOR[b] = r.prior(s);
-    a.SEC179[b] = r.sec179(s);
-    a.YEARAMT[b] = r.year_amount(s);
-  }
-  a.SVCDATE = r.placed();
-  a.FIRSTRULE = "1";
-  a.YRSTART = y.before;
-  a.YRSTART2 = y.before;
-  a.YREND = y.end;
-  a.ITCCODE = r.credit_code();
-  a.ITCAMT = r.credit();
-  a.ACRSSTART = "010180";
-  a.ASSETTYPE = r.type_upper();
-  a.BUSPCT = r.business_pct();
-  a.NYEARS = 1;
-  a.SALVAGE = r.salvage();
-  a.DISPDATE = r.disposed();
-  a.YEARFRAC = year_fraction(y);
-  a.RATETBL = table;
-  a.CALLCOUNT = 1;
-  return a;
-}
-
 inline Amount dollars(double value) {
   return Amount::from_double(value);
 }
@@ -157,25 +116,26 @@ class DepreciationRunTest : public ::testing::Test {
     return run_taxsuite("taxsuite", args, registry_, out_, err_);
   }
 
-  // ASSETDEPR over every record of `assets` in the tax year `y`, as the schedule run calls it,
-  // with the rate table of the current directory loaded first when `load_table` is set;
-  // `adjust` changes the arguments before each call.
+  // ASSETDEPR over every record of `assets` in the tax year `y` as the schedule run calls it,
+  // the rate table of the current directory loaded; `adjust` changes the arguments before each
+  // call.
   using Adjust = std::function<void(AssetDeprArgs&)>;
   std::vector<AssetDeprArgs> depreciate(const std::vector<ASSETREC>& assets,
-                                        const TaxYear& y = kCalendar1993, bool load_table = false,
+                                        const TaxYear& y = kCalendar1993,
                                         const Adjust& adjust = {}) {
     write_file(dir_ / "ASSETS.DAT", records(assets));
     std::vector<AssetDeprArgs> results;
     const int status = run_with_assets(
         [&] {
-          const DeprTable table = load_table ? DEPRTBL() : DeprTable();
+          ScheduleRun run;
+          start_run(run, "C01", "");
           for (std::int16_t i = 1; i <= asset_count(); ++i) {
             ASSETREC r;
             ASSETGET(i, r);
-            AssetDeprArgs a = books_of(r, y, &table);
-            if (adjust) adjust(a);
-            ASSETDEPR(a);
-            results.push_back(a);
+            asset_args(run, r);
+            if (adjust) adjust(run.args);
+            ASSETDEPR(run.args);
+            results.push_back(run.args);
           }
         },
         y);
@@ -183,19 +143,18 @@ class DepreciationRunTest : public ::testing::Test {
     return results;
   }
   AssetDeprArgs depreciate_one(const ASSETREC& r, const TaxYear& y = kCalendar1993,
-                               bool load_table = false, const Adjust& adjust = {}) {
-    const std::vector<AssetDeprArgs> all = depreciate({r}, y, load_table, adjust);
+                               const Adjust& adjust = {}) {
+    const std::vector<AssetDeprArgs> all = depreciate({r}, y, adjust);
     return all.empty() ? AssetDeprArgs() : all.front();
   }
 
   // Book 1's depreciation of the asset in `years` calendar years from `first` (a four-digit
   // year) on, each year's prior depreciation the sum of the years before, as a return carried
   // from year to year would hold it.
-  std::vector<Amount> yearly(const ASSETREC& r, int first, int years, bool load_table = false) {
+  std::vector<Amount> yearly(const ASSETREC& r, int first, int years) {
     write_file(dir_ / "ASSETS.DAT", r.bytes());
     std::vector<Amount> amounts;
     const int status = run_with_assets([&] {
-      const DeprTable table = load_table ? DEPRTBL() : DeprTable();
       ASSETREC record;
       ASSETGET(1, record);
       Amount prior = record.prior(AssetSet::regular);
@@ -204,11 +163,15 @@ class DepreciationRunTest : public ::testing::Test {
           const std::string digits = std::to_string(y4 % 100);
           return digits.size() < 2 ? "0" + digits : digits;
         };
-        AssetDeprArgs a = books_of(record, {"1231" + yy(year - 1), "1231" + yy(year)}, &table);
-        for (int b = 1; b <= kBooks; ++b) a.PRIOR[b] = prior;
-        ASSETDEPR(a);
-        amounts.push_back(a.DEPR[1]);
-        prior += a.DEPR[1];
+        state().DATE3 = "1231" + yy(year - 1);
+        state().DATE2 = "1231" + yy(year);
+        ScheduleRun run;
+        start_run(run, "C01", "");
+        asset_args(run, record);
+        for (int b = 1; b <= kBooks; ++b) run.args.PRIOR[b] = prior;
+        ASSETDEPR(run.args);
+        amounts.push_back(run.args.DEPR[1]);
+        prior += run.args.DEPR[1];
       }
     });
     EXPECT_EQ(status, 0) << out_.str() << err_.str();

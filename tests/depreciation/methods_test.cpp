@@ -77,7 +77,7 @@ TEST_F(DepreciationRunTest, FirstYearRulesOfTheUsefulLifeMethods) {
     const std::string rule = c.rule;
     const AssetDeprArgs a = depreciate_one(
         asset({{f::regular.method, "A"}, {f::salvage, "1000"}, {f::placed, c.placed}}),
-        kCalendar1993, false, [&](AssetDeprArgs& args) { args.FIRSTRULE = rule; });
+        kCalendar1993, [&](AssetDeprArgs& args) { args.FIRSTRULE = rule; });
     EXPECT_EQ(a.DEPR[1], dollars(c.first_year));
   }
 }

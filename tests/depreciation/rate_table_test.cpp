@@ -109,26 +109,26 @@ TEST_F(DepreciationRunTest, RealPropertyRatesFromTheTable) {
                                                   {f::regular.method, "5"},
                                                   {f::regular.period, c.period},
                                                   {f::regular.cost, "100000"}}),
-                                           c.year, true);
+                                           c.year);
     EXPECT_EQ(a.DEPR[1], dollars(c.depreciation));
   }
 }
 
 TEST_F(DepreciationRunTest, AMissingTableStopsTheFirstRealPropertyRate) {
   // Personal property never reads the table: the run goes on as before.
-  EXPECT_EQ(depreciate_one(asset(), kCalendar1993, true).DEPR[1], Amount(2000));
+  EXPECT_EQ(depreciate_one(asset()).DEPR[1], Amount(2000));
   write_file(
       dir_ / "ASSETS.DAT",
       records(
           {asset(), asset({{f::type, "R"}, {f::regular.method, "5"}, {f::regular.period, "19"}})}));
   int computed = 0;
   EXPECT_EQ(run_with_assets([&] {
-              const DeprTable table = DEPRTBL();
+              ScheduleRun run;
+              start_run(run, "C01", "");
               for (std::int16_t i = 1; i <= asset_count(); ++i) {
                 ASSETREC r;
                 ASSETGET(i, r);
-                AssetDeprArgs a = books_of(r, kCalendar1993, &table);
-                ASSETDEPR(a);
+                compute_asset(run, r);
                 ++computed;
               }
             }),

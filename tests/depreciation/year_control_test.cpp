@@ -119,7 +119,7 @@ TEST_F(DepreciationRunTest, CreditOnlyInTheFirstYearOfCreditTypesAndNeverWithout
                               {f::credit_code, c.code},
                               {f::credit1, "300"},
                               {f::credit2, "  12.5"}}),
-                       kCalendar1993, false, [](AssetDeprArgs& args) { args.ITCRATE = 0.5F; });
+                       kCalendar1993, [](AssetDeprArgs& args) { args.ITCRATE = 0.5F; });
     EXPECT_EQ(a.ITC, Amount());
     EXPECT_EQ(a.ITCAMT, dollars(312.5));  // the recorded credit, both fields
   }
@@ -128,7 +128,7 @@ TEST_F(DepreciationRunTest, CreditOnlyInTheFirstYearOfCreditTypesAndNeverWithout
 TEST_F(DepreciationRunTest, ARateOfAnEarlierAssetIsKeptWhenNoRuleSetsOne) {
   const AssetDeprArgs a =
       depreciate_one(asset({{f::regular.cost, "20000"}, {f::credit_code, "E"}}), kCalendar1993,
-                     false, [](AssetDeprArgs& args) { args.ITCRATE = 0.07F; });
+                     [](AssetDeprArgs& args) { args.ITCRATE = 0.07F; });
   EXPECT_EQ(a.ITCRATE, 0.07F);
   EXPECT_EQ(a.ITC, Amount(1400));
 }

@@ -18,14 +18,9 @@
 #include "depreciation/rate_table/rate_table.h"
 #include "depreciation/schedule/schedule.h"
 #include "platform/dos.h"
-#include "programs/cli/taxsuite_cli.h"
-#include "tests/programs/test_files.h"
+#include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {
-
-namespace fs = std::filesystem;
-using testing_files::read_file;
-using testing_files::write_file;
 
 using FieldValues = std::initializer_list<std::pair<AssetField, std::string_view>>;
 
@@ -90,14 +85,9 @@ inline std::vector<Amount> money(std::initializer_list<double> values) {
   return out;
 }
 
-class DepreciationRunTest : public ::testing::Test {
+// The runs of the statement tests (a folder of the test's own, its registry and outputs).
+class DepreciationRunTest : public StatementRunTest {
  protected:
-  void SetUp() override { dir_ = testing_files::fresh_test_dir("taxsuite_depr_"); }
-  void TearDown() override {
-    reset_dos();
-    fs::remove_all(dir_);
-  }
-
   // Registers `body` as program DEPR, which runs it with ASSETS.DAT open as file 101, and runs
   // it on a state file with the tax year `y` and the further members `extra`.
   int run_with_assets(const std::function<void()>& body, const TaxYear& y = kCalendar1993,
@@ -107,13 +97,8 @@ class DepreciationRunTest : public ::testing::Test {
       body();
       dos().close(kAssetFile);
     });
-    write_file(dir_ / "S.json", R"({"ASSETFILE": "C:\\ASSETS.DAT", "DATE3": ")" + y.before +
-                                    R"(", "DATE2": ")" + y.end + "\"" + extra + "}");
-    const std::vector<std::string> args = {
-        "run", "DEPR", "--state", (dir_ / "S.json").string(), "--drive", "C=" + dir_.string()};
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+    return run("DEPR", R"({"ASSETFILE": "C:\\ASSETS.DAT", "DATE3": ")" + y.before +
+                           R"(", "DATE2": ")" + y.end + "\"" + extra + "}");
   }
 
   // ASSETDEPR over every record of `assets` in the tax year `y` as the schedule run calls it,
@@ -177,13 +162,6 @@ class DepreciationRunTest : public ::testing::Test {
     EXPECT_EQ(status, 0) << out_.str() << err_.str();
     return amounts;
   }
-
-  std::string file(const std::string& name) const { return read_file(dir_ / name); }
-
-  fs::path dir_;
-  ProgramRegistry registry_;
-  std::ostringstream out_;
-  std::ostringstream err_;
 };
 
 }  // namespace ts::testing

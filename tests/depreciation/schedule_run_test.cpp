@@ -6,7 +6,6 @@
 
 #include "common/state_block.h"
 #include "depreciation/schedule/schedule.h"
-#include "platform/json.h"
 #include "platform/rt_error.h"
 #include "platform/screen.h"
 #include "statements/statement_channels.h"
@@ -16,18 +15,6 @@ namespace ts::testing {
 namespace {
 
 namespace f = asset_field;
-
-std::string row(const std::string& text, std::size_t width = 80) {
-  std::string line = text.substr(0, width);
-  line.resize(width, ' ');
-  return line + "\r\n";
-}
-
-std::string pad(const std::string& text, std::size_t width) {
-  std::string out = text.substr(0, width);
-  out.resize(width, ' ');
-  return out;
-}
 
 const std::string kName = "ACME TOOL WORKS";
 
@@ -45,17 +32,13 @@ class ScheduleRunTest : public DepreciationRunTest {
   int run_program(const std::function<void()>& body, const std::string& type = "C", int width = 80,
                   const std::string& extra = "") {
     registry_.add("SCHED", body);
-    write_file(dir_ / "S.json", R"({"RETTYPE": ")" + type +
-                                    R"(", "TAXYEAR": "93", "ASSETFILE": "C:\\ASSETS.DAT",
+    return run("SCHED", R"({"RETTYPE": ")" + type +
+                            R"(", "TAXYEAR": "93", "ASSETFILE": "C:\\ASSETS.DAT",
       "DATE1": "010193", "DATE2": "123193", "DATE3": "123192", "REVATTR": 112,
-      "HEADSTR": {"1": ")" + kName + R"(", "6": "123456789"},
+      "HEADSTR": {"1": ")" + kName +
+                            R"(", "6": "123456789"},
       "CHANNELS": {"2": {"CHFILE": "C:\\DEPR.PRT", "CHWIDTH": )" +
-                                    std::to_string(width) + "}}" + extra + "}");
-    const std::vector<std::string> args = {
-        "run", "SCHED", "--state", (dir_ / "S.json").string(), "--drive", "C=" + dir_.string()};
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+                            std::to_string(width) + "}}" + extra + "}");
   }
   // The schedule run of activity "C01" over `assets`.
   ScheduleRun schedule(const std::vector<ASSETREC>& assets, const std::string& extra = "") {
@@ -65,14 +48,6 @@ class ScheduleRunTest : public DepreciationRunTest {
         run_program([&] { result = run_schedule("C01", " Schedule C  ACME "); }, "C", 80, extra), 0)
         << out_.str() << err_.str();
     return result;
-  }
-  std::string saved(std::string_view member, std::string_view entry = {},
-                    std::string_view field = {}) const {
-    const json::Value s = json::parse(file("S.json"));
-    const json::Value* v = s.find(member);
-    if (v != nullptr && !entry.empty()) v = v->find(entry);
-    if (v != nullptr && !field.empty()) v = v->find(field);
-    return v == nullptr ? "-" : v->text();
   }
 };
 

@@ -1,0 +1,296 @@
+// CVETKA2: the check kinds of the Form 1120 diagnostics, by DiagCode.
+#include <array>
+#include <map>
+
+#include "common/preparer.h"
+#include "common/state_block.h"
+#include "diagnostics/program/diagnostics_program.h"
+#include "diagnostics/rules/rule_terms.h"
+#include "platform/file_services.h"
+#include "platform/integers.h"
+#include "platform/strings.h"
+
+namespace ts {
+
+namespace {
+
+using namespace rule_terms;
+
+// One check: the rule and the two list-entry buffers; true when the check fails.
+struct Check {
+  const DFORMREC& r;
+  const std::string& sched_d;
+  const std::string& f4797;
+
+  std::string s(int k) const { return operand(r.S[static_cast<std::size_t>(k - 1)]); }
+  Amount a1() const { return cell(r.N1); }
+  Amount a2() const { return cell(r.N2); }
+  Amount a3() const { return cell(r.N3); }
+  // Characters from..to (1-based) of an entry buffer.
+  static std::string part(const std::string& b, std::size_t from, std::size_t to) {
+    return MIDTEXT(b, static_cast<std::int64_t>(from), static_cast<std::int64_t>(to - from + 1));
+  }
+};
+
+bool any_blank(char type, int from, int to) {
+  for (int k = from; k <= to; ++k)
+    if (blank(typed(type, k))) return true;
+  return false;
+}
+bool any_filled(char type, int from, int to) {
+  for (int k = from; k <= to; ++k)
+    if (filled(typed(type, k))) return true;
+  return false;
+}
+bool empty_trimmed(std::string_view v) {
+  return TRIM(v).empty();
+}
+
+double s123(const Check& c) {
+  return value(c.s(1)) + value(c.s(2)) + value(c.s(3));
+}
+double spread(const Check& c) {
+  return (value(c.s(3)) + value(c.s(4))) - (value(c.s(1)) + value(c.s(2)));
+}
+
+// Kind 49 (and 50): the whole-number values of S1's type from S1's index in steps of Ctr, summed
+// over the entries 2 to 6 whose TVF is filled.
+bool percentages_over_100(const Check& c) {
+  std::int64_t total = 0;
+  std::int64_t i = c.r.S[0].index;
+  for (int k = 2; k <= 6; ++k) {
+    if (filled(typed('F', k))) total += CLNG(value(typed(c.r.S[0].type, i)));
+    i += c.r.Ctr;
+  }
+  return total > 100;
+}
+
+bool preparer_unknown() {
+  const std::string code = TRIM(state().TVB(2));
+  if (code.empty()) return false;
+  return !find_preparer(code).has_value();
+}
+
+bool shares_not_100(const Check& c) {
+  Amount sum;
+  const bool present = each_slot2_record([&] { sum = sum + amount(c.s(1)); });
+  return present && sum != Amount(100);
+}
+
+// Kind 93: the sum is kept in 32 bits, each step rounded to a whole number.
+bool sum_803_804_over_805() {
+  std::int32_t sum = CLNG(cell(803));
+  sum = CLNG(static_cast<double>(sum) + static_cast<double>(CLNG(cell(804))));
+  return Amount(sum) > cell(805);
+}
+
+bool sched_d_described(const Check& c) {
+  return filled(Check::part(c.sched_d, 22, 41));
+}
+bool f4797_described(const Check& c) {
+  return filled(Check::part(c.f4797, 22, 34));
+}
+
+using Kind = bool (*)(const Check&);
+
+const std::map<std::int16_t, Kind>& kinds() {
+  static const std::map<std::int16_t, Kind> table = {
+      {1, [](const Check& c) { return blank(c.s(1)); }},
+      {3, [](const Check& c) { return blank(c.s(1)) || blank(c.s(2)) || blank(c.s(3)); }},
+      {4,
+       [](const Check& c) {
+         const std::int64_t n = length(c.s(1));
+         return n < 5 || n == 6 || n == 7 || n == 8;
+       }},
+      {6, [](const Check& c) { return c.a1() != Amount() && blank(c.s(1)); }},
+      {7, [](const Check& c) { return filled(c.s(1)) && blank(c.s(2)); }},
+      {10, [](const Check& c) { return yes(c.s(1)); }},
+      {15, [](const Check&) { return blank(state().SETUP(69)) && blank(state().SETUP(70)); }},
+      {16, [](const Check&) { return preparer_unknown(); }},
+      {17, [](const Check& c) { return s123(c) > c.a1().to_double() * 0.6; }},
+      {18, [](const Check& c) { return spread(c) > 250000; }},
+      {19, [](const Check& c) { return spread(c) > 150000 && spread(c) < 250000; }},
+      {21, [](const Check&) { return cell(12) > cell(911); }},
+      {23,
+       [](const Check&) {
+         Amount t;
+         for (int k = 138; k <= 143; ++k) t = t + amount(typed('D', k));
+         const Amount r = cell(83) - t;
+         return r != Amount() && t.to_double() / r.to_double() > 2;
+       }},
+      {24, [](const Check& c) { return c.a1() < Amount(); }},
+      {25, shares_not_100},
+      {29, [](const Check& c) { return c.a1() > Amount() && amount(c.s(1)) == Amount(); }},
+      {30, [](const Check&) { return yes(typed('A', 63)) || yes(typed('A', 43)); }},
+      {31, [](const Check&) { return yes(typed('A', 44)); }},
+      {32, [](const Check& c) { return yes(c.s(1)) && yes(c.s(2)); }},
+      {33,
+       [](const Check&) {
+         return (yes(typed('A', 43)) || yes(typed('A', 63))) && any_blank('D', 188, 191);
+       }},
+      {34, [](const Check&) { return yes(typed('A', 44)) && any_blank('D', 188, 191); }},
+      {35, [](const Check& c) { return amount(c.s(1)) != Amount(); }},
+      {36,
+       [](const Check& c) {
+         return any_filled('D', 188, 191) && (blank(c.s(1)) || blank(c.s(2)));
+       }},
+      {38, [](const Check& c) { return c.a1() != Amount() && amount(c.s(1)) != Amount(); }},
+      {39, [](const Check&) { return any_blank('D', 29, 32); }},
+      {40, [](const Check& c) { return c.a1() == Amount(); }},
+      {42, [](const Check& c) { return c.a1() > c.a2(); }},
+      {44, [](const Check& c) { return c.a1() != Amount() && c.a2() == Amount(); }},
+      {47,
+       [](const Check&) {
+         return !any_filled('F', 2, 6) && !any_filled('B', 3, 7) && !any_filled('C', 10, 19) &&
+                !any_filled('D', 61, 70) && value(typed('D', 9)) <= 0 && value(typed('D', 71)) <= 0;
+       }},
+      {48, [](const Check& c) { return amount(c.s(1)) > c.a1(); }},
+      {49, percentages_over_100},
+      {50, percentages_over_100},
+      {51,
+       [](const Check& c) {
+         return Amount::from_double(s123(c)) < Amount::from_double(c.a1().to_double() * 0.01) &&
+                c.a2() > Amount::from_double(c.a3().to_double() * 0.5);
+       }},
+      {53, [](const Check& c) { return yes(c.s(1)) && any_blank('D', 79, 83); }},
+      {54, [](const Check& c) { return filled(c.s(1)) && value(c.s(2)) > 50000; }},
+      {55, [](const Check& c) { return filled(c.s(1)) && value(c.s(2)) > 25000; }},
+      {56, [](const Check& c) { return filled(c.s(1)) && value(c.s(2)) > 11750; }},
+      {57, [](const Check& c) { return yes(c.s(1)) && yes(c.s(2)); }},
+      {61, [](const Check& c) { return c.a1() != Amount(); }},
+      {64, [](const Check& c) { return length(c.s(1)) < 4; }},
+      {65, [](const Check& c) { return filled(c.s(1)) && blank(c.s(2)); }},
+      {66, [](const Check&) { return any_blank('A', 18, 27); }},
+      {67, [](const Check& c) { return yes(c.s(1)) && blank(c.s(2)) && blank(c.s(3)); }},
+      {69, [](const Check& c) { return yes(c.s(1)) && blank(c.s(2)); }},
+      {70, [](const Check& c) { return yes(typed('A', 34)) && amount(c.s(1)) != c.a1(); }},
+      {71,
+       [](const Check& c) {
+         const std::string& b = c.sched_d;
+         return sched_d_described(c) &&
+                (blank(Check::part(b, 42, 47)) || blank(Check::part(b, 48, 53)) ||
+                 blank(Check::part(b, 54, 60)) || blank(Check::part(b, 61, 67)));
+       }},
+      {72,
+       [](const Check& c) {
+         return sched_d_described(c) &&
+                date(Check::part(c.sched_d, 42, 47)) > date(Check::part(c.sched_d, 48, 53));
+       }},
+      {75, [](const Check& c) { return filled(c.s(1)); }},
+      {77,
+       [](const Check& c) {
+         return sched_d_described(c) && date(Check::part(c.sched_d, 42, 47)) > date(c.s(1));
+       }},
+      {78,
+       [](const Check& c) {
+         if (c.sched_d.size() >= 22 && c.sched_d[21] == '\0') return false;
+         const std::int32_t sold = date(Check::part(c.sched_d, 48, 53));
+         return sold < date(typed('C', 1)) || sold > date(typed('C', 2));
+       }},
+      {81,
+       [](const Check&) {
+         for (int k = 0; k <= 3; ++k) {
+           if (empty_trimmed(typed('H', 5 + k))) continue;
+           if (value(typed('C', 64 + 4 * k)) == 10) continue;
+           if (value(MIDTEXT(TRIM(typed('C', 65 + 4 * k)), 5, 2)) < 87) return true;
+         }
+         return false;
+       }},
+      {83,
+       [](const Check& c) {
+         std::int64_t i = c.r.S[0].index;
+         for (int k = 5; k <= 8; ++k) {
+           if (filled(typed('H', k)) && blank(typed(c.r.S[0].type, i))) return true;
+           i += c.r.Ctr;
+         }
+         return false;
+       }},
+      {93, [](const Check&) { return sum_803_804_over_805(); }},
+      {94, [](const Check& c) { return c.a1() != Amount() && c.a2() < Amount(17500); }},
+      {97, [](const Check& c) { return c.a1() <= Amount(); }},
+      {99, [](const Check& c) { return CLNG(value(c.s(1))) != 0 && amount(c.s(2)) != Amount(); }},
+      {101, [](const Check& c) { return c.a1() > Amount(); }},
+      {103,
+       [](const Check&) {
+         return yes(typed('A', 17)) && (value(typed('D', 293)) == 0 || value(typed('D', 294)) == 0);
+       }},
+      {104,
+       [](const Check&) {
+         for (int k = 0; k <= 12; ++k)
+           if (!empty_trimmed(typed('F', 17 + k)) && empty_trimmed(typed('C', 51 + k))) return true;
+         return false;
+       }},
+      {105, [](const Check&) { return empty_trimmed(typed('C', 50)); }},
+      {106,
+       [](const Check&) {
+         for (int k = 0; k <= 12; ++k)
+           if (!empty_trimmed(typed('F', 17 + k)) && empty_trimmed(typed('D', 436 + 4 * k)))
+             return true;
+         return false;
+       }},
+      {107,
+       [](const Check&) {
+         for (int k = 0; k <= 12; ++k)
+           if (!empty_trimmed(typed('F', 17 + k)) &&
+               (empty_trimmed(typed('D', 438 + 4 * k)) || empty_trimmed(typed('D', 439 + 4 * k))))
+             return true;
+         return false;
+       }},
+      {110,
+       [](const Check&) {
+         for (int k = 0; k <= 12; ++k)
+           if (!empty_trimmed(typed('F', 17 + k)) &&
+               date(typed('C', 51 + k)) > date(typed('C', 50)))
+             return true;
+         return false;
+       }},
+      {112,
+       [](const Check& c) {
+         return f4797_described(c) &&
+                date(Check::part(c.f4797, 35, 40)) > date(Check::part(c.f4797, 41, 46));
+       }},
+      {113,
+       [](const Check& c) {
+         const std::int32_t sold = date(Check::part(c.f4797, 41, 46));
+         return f4797_described(c) && (sold < date(c.s(1)) || sold > date(c.s(2)));
+       }},
+      {114,
+       [](const Check& c) {
+         const std::string& b = c.f4797;
+         if (!f4797_described(c)) return false;
+         for (const auto& [from, to] : std::array<std::pair<std::size_t, std::size_t>, 7>{
+                  {{35, 40}, {41, 46}, {47, 53}, {54, 60}, {61, 67}, {68, 69}, {70, 70}}})
+           if (blank(Check::part(b, from, to))) return true;
+         return false;
+       }},
+      {115, [](const Check& c) { return any_filled('H', 9, 18) && blank(c.s(2)); }},
+      {117, [](const Check& c) { return any_filled('H', 9, 18) && blank(c.s(1)); }},
+      {119, [](const Check& c) { return date(c.s(1)) > date("091595"); }},
+      {120,
+       [](const Check& c) {
+         return yes(typed('A', 100)) && (blank(typed('H', 22)) || blank(c.s(1)) || blank(c.s(2)));
+       }},
+      {121,
+       [](const Check& c) { return any_filled('C', 182, 189) && date(c.s(2)) != date(c.s(1)); }},
+      {122, [](const Check& c) { return c.a1() == Amount(); }},
+      {126, [](const Check&) { return yes(typed('A', 54)); }},
+      {127,
+       [](const Check&) {
+         for (const int k : {62, 64, 66, 68, 70})
+           if (amount(typed('D', k)) > Amount(1000000)) return true;
+         return false;
+       }},
+      {777, [](const Check&) { return !file_exists(state().DIAGFILE); }},
+  };
+  return table;
+}
+
+}  // namespace
+
+void CVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797) {
+  const auto kind = kinds().find(rule.DiagCode);
+  if (kind == kinds().end()) return;  // a kind the table lacks leaves the flag alone
+  flag = kind->second(Check{rule, schedule_d, form4797}) ? -1 : 0;
+}
+
+}  // namespace ts

@@ -174,13 +174,15 @@ std::string format_key_script(std::span<const Key> keys) {
     for (const NamedKey& n : kNamed)
       if (n.key == k && n.name != "Space") named = &n;
     if (named) {
-      out += "{" + std::string(named->name) + "}";
+      out.append("{").append(named->name).append("}");
     } else if (k.extended) {
       char letter = 0;
       for (char c = 'A'; c <= 'Z'; ++c)
         if (scan::alt_letter(c) == k.code) letter = c;
-      out += letter != 0 ? std::string("{Alt-") + letter + "}"
-                         : "{Scan " + std::to_string(k.code) + "}";
+      if (letter != 0)
+        out.append("{Alt-").append(1, letter).append("}");
+      else
+        out.append("{Scan ").append(std::to_string(k.code)).append("}");
     } else if (k.code == '{') {
       out += "{{";
     } else if (k.code >= 1 && k.code <= 26) {
@@ -188,7 +190,7 @@ std::string format_key_script(std::span<const Key> keys) {
     } else if ((k.code >= 32 && k.code < 127) || k.code >= 128) {
       append_utf8(out, cp437_glyph(k.code));
     } else {
-      out += "{Char " + std::to_string(k.code) + "}";
+      out.append("{Char ").append(std::to_string(k.code)).append("}");
     }
   }
   return out;

@@ -49,18 +49,29 @@ std::string double_magnitude(double value) {
   auto significant = static_cast<int>(mantissa.size());
   if (exponent >= 15 || exponent < -(16 - significant)) {
     std::string out = mantissa.substr(0, 1);
-    if (significant > 1) out += "." + mantissa.substr(1);
+    if (significant > 1) out.append(".").append(mantissa, 1);
     char exp_text[16];
     std::snprintf(exp_text, sizeof exp_text, "D%c%02d", exponent < 0 ? '-' : '+',
                   std::abs(exponent));
     return out + exp_text;
   }
-  if (exponent < 0)
-    return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+  if (exponent < 0) {
+    std::string out = ".";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0').append(mantissa);
+    return out;
+  }
   auto whole_digits = static_cast<std::size_t>(exponent + 1);
   if (mantissa.size() <= whole_digits)
     return mantissa + std::string(whole_digits - mantissa.size(), '0');
   return mantissa.substr(0, whole_digits) + "." + mantissa.substr(whole_digits);
+}
+
+// STR$'s sign place ("-" or a blank) before a magnitude. Built by appending: GCC 12 warns
+// falsely (-Wrestrict) on a literal prepended to a temporary string.
+std::string with_sign(bool negative, std::string_view magnitude) {
+  std::string out(1, negative ? '-' : ' ');
+  out.append(magnitude);
+  return out;
 }
 
 // The characters of the leading number of a text, blanks removed: sign, digits, point, exponent.
@@ -89,7 +100,8 @@ Scanned scan_number(std::string_view text) {
     ++i;
     for (skip(); digit(); skip()) s.fraction += text[i++];
   }
-  s.number = (s.negative ? "-" : "") + (s.whole.empty() ? "0" : s.whole) + "." + s.fraction + "0";
+  if (s.negative) s.number += '-';
+  s.number.append(s.whole.empty() ? "0" : s.whole).append(".").append(s.fraction).append("0");
   if (i < text.size() && (s.whole.size() + s.fraction.size()) > 0 &&
       (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     ++i;
@@ -100,7 +112,7 @@ Scanned scan_number(std::string_view text) {
     for (skip(); digit(); skip()) exp_digits += text[i++];
     if (!exp_digits.empty()) {
       s.has_exponent = true;
-      s.number += "e" + exponent + exp_digits;
+      s.number.append("e").append(exponent).append(exp_digits);
     }
   }
   return s;
@@ -109,16 +121,16 @@ Scanned scan_number(std::string_view text) {
 }  // namespace
 
 std::string str_of_integer(std::int64_t value) {
-  return (value < 0 ? "-" : " ") + decimal_digits(magnitude(value));
+  return with_sign(value < 0, decimal_digits(magnitude(value)));
 }
 
 std::string STR(Amount value) {
-  return (value.raw() < 0 ? "-" : " ") + plain_magnitude(magnitude(value.raw()), 4);
+  return with_sign(value.raw() < 0, plain_magnitude(magnitude(value.raw()), 4));
 }
 
 std::string STR(double value) {
   if (std::isnan(value) || std::isinf(value)) raise_error(kOverflow, "number out of range");
-  return (value < 0 ? "-" : " ") + double_magnitude(std::fabs(value));
+  return with_sign(value < 0, double_magnitude(std::fabs(value)));
 }
 
 std::string decimal_text(Amount value) {

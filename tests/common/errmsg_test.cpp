@@ -37,9 +37,9 @@ TEST_F(ErrmsgTest, DrawsTheBoxAndRestoresTheScreen) {
   ERRMSG({"List Reference Error", line48, line49, std::string(50, 'z')}, key, 0x4F);
   ASSERT_EQ(shots.size(), 1u);
   const ScreenImage& box = shots[0];
-  EXPECT_EQ(text_at(box, 8, 14, 53), "\xC9" + std::string(51, '\xCD') + "\xBB");
-  EXPECT_EQ(text_at(box, 16, 14, 53), "\xC8" + std::string(51, '\xCD') + "\xBC");
-  EXPECT_EQ(text_at(box, 9, 13, 55), "#\xBA" + std::string(51, ' ') + "\xBA#");
+  EXPECT_EQ(text_at(box, 8, 14, 53), std::string("\xC9").append(51, '\xCD').append("\xBB"));
+  EXPECT_EQ(text_at(box, 16, 14, 53), std::string("\xC8").append(51, '\xCD').append("\xBC"));
+  EXPECT_EQ(text_at(box, 9, 13, 55), std::string("#\xBA").append(51, ' ').append("\xBA#"));
   // "List Reference Error" has 20 characters: column 14 + 15.
   EXPECT_EQ(text_at(box, 10, 29, 20), "List Reference Error");
   EXPECT_EQ(text_at(box, 10, 28, 1), " ");

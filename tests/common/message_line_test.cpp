@@ -51,7 +51,7 @@ TEST_F(MessageLineTest, ErrwaitShowsTheMessageReturnsTheKeyAndRulesItOut) {
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(text_at(shots[0], 20, 35, 10), "Disk full!");
   EXPECT_EQ(attr_at(shots[0], 20, 35), 0x70);
-  EXPECT_EQ(text_at(20, 34, 12), " " + std::string(10, '\xCD') + " ");
+  EXPECT_EQ(text_at(20, 34, 12), std::string(" ").append(10, '\xCD').append(" "));
   EXPECT_EQ(screen().cell(20, 35).attr, 0x1F);
   EXPECT_EQ(screen().cursor_row(), 20);
   EXPECT_EQ(screen().cursor_col(), 45);

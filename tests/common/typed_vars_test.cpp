@@ -319,7 +319,7 @@ TEST_F(TypedVarsTest, GetvarAndSetvarByTypeLetter) {
   const std::size_t widths[] = {1, 5, 7, 15, 21, 25, 32, 73};
   for (int k = 0; k < 8; ++k) {
     SETVAR(letters[k], 1, "Z");
-    EXPECT_EQ(GETVAR(letters[k], 1), "Z" + std::string(widths[k] - 1, ' ')) << letters[k];
+    EXPECT_EQ(GETVAR(letters[k], 1), std::string("Z").append(widths[k] - 1, ' ')) << letters[k];
   }
   EXPECT_EQ(error_of([] { GETVAR("A", -1); }), 9);
   EXPECT_EQ(error_of([] { SETVAR("H", 30000, "x"); }), 9);

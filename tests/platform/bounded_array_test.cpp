@@ -68,7 +68,7 @@ TEST(BoundedArrayTest, RedimClearsAndPreserveKeeps) {
   EXPECT_EQ(t(2, 2), 0);
 
   Array1<std::string> grow({1, 2});
-  grow(2) = "B";
+  grow(2) = std::string("B");
   grow.redim_preserve(Bounds{1, 4});
   EXPECT_EQ(grow(2), "B");
   EXPECT_EQ(grow(4), "");

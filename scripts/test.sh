@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal build and an ASan + UBSan build.
+# Builds and runs every test twice, warnings as errors: the Release build in build/release and an
+# ASan + UBSan build (RelWithDebInfo) in build/sanitize. TAXSUITE_JOBS sets the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-jobs=$(nproc)
+scripts/deps.sh --tests
+jobs=${TAXSUITE_JOBS:-$(nproc)}
 for kind in release sanitize; do
   dir=build/$kind
-  flag=OFF
-  [ "$kind" = sanitize ] && flag=ON
-  cmake -S . -B "$dir" -G Ninja -DTAXSUITE_SANITIZE=$flag >/dev/null
+  if [ "$kind" = release ]; then
+    type=Release sanitize=OFF
+  else
+    type=RelWithDebInfo sanitize=ON
+  fi
+  CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=$type \
+    -DTAXSUITE_SANITIZE=$sanitize -DTAXSUITE_TESTS=ON -DTAXSUITE_WERROR=ON >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
+  ctest --test-dir "$dir" -j "$jobs" --no-tests=error --output-on-failure --timeout 300
 done

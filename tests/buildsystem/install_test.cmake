@@ -1,0 +1,32 @@
+# `cmake --install` into a fresh prefix gives taxsuite and a link for every program name, and the
+# installed CVORN1 link runs the Form 1120 chain on the sample return.
+file(REMOVE_RECURSE ${WORK})
+set(prefix ${WORK}/prefix)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix}
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${output}")
+endif()
+set(bin ${prefix}/bin)
+execute_process(COMMAND ${bin}/taxsuite list RESULT_VARIABLE status OUTPUT_VARIABLE names)
+if(NOT status EQUAL 0 OR NOT names MATCHES "CVORN1")
+  message(FATAL_ERROR "installed taxsuite list: ${status}\n${names}")
+endif()
+string(REGEX MATCHALL "[^\n]+" names "${names}")
+foreach(name IN LISTS names)
+  if(NOT IS_SYMLINK ${bin}/${name})
+    message(FATAL_ERROR "no link ${bin}/${name}")
+  endif()
+  file(READ_SYMLINK ${bin}/${name} target)
+  if(NOT target STREQUAL "taxsuite")
+    message(FATAL_ERROR "${bin}/${name} links to ${target}")
+  endif()
+endforeach()
+
+file(COPY ${SOURCE}/examples/c1120/STATE.json DESTINATION ${WORK}/return)
+execute_process(COMMAND ${bin}/CVORN1 --state STATE.json WORKING_DIRECTORY ${WORK}/return
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+set(expected "start CVORN1\nstart CVORN2\nstart CVORN3\nstart CVORN4\nnext CVORN\n")
+if(NOT status EQUAL 0 OR NOT output STREQUAL expected)
+  message(FATAL_ERROR "installed CVORN1: status ${status}\n${output}${errors}")
+endif()

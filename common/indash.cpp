@@ -15,7 +15,7 @@ std::string INDASH(std::string_view text, std::string_view kind) {
   if (k == "E") return part(1, 2) + "-" + MIDTEXT(t, 3, TEXTLEN(t));
   if (k == "P") {
     if (TEXTLEN(t) > 10) return fallback;
-    return "(" + part(1, 3) + ")" + part(4, 6) + "-" + part(7, 10);
+    return concat({"(", part(1, 3), ")", part(4, 6), "-", part(7, 10)});
   }
   if (k == "S") return part(1, 3) + "-" + part(4, 5) + "-" + part(6, 9);
   if (k == "Z") return TEXTLEN(t) > 5 ? part(1, 5) + "-" + part(6, 9) : t;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/rt_error.h"
+#include "platform/strings.h"
 
 namespace ts {
 
@@ -52,7 +53,7 @@ int open_unique_beside(const std::filesystem::path& target, unsigned mode,
     static thread_local std::mt19937_64 random{std::random_device{}() ^
                                                static_cast<unsigned>(::getpid())};
     const std::filesystem::path folder = target.parent_path();
-    const std::string base = "." + target.filename().string() + ".";
+    const std::string base = concat({".", target.filename().string(), "."});
     for (int attempt = 0; attempt < 100; ++attempt) {
       char suffix[17];
       std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/strings.h"
 
 namespace ts {
 
@@ -146,8 +147,8 @@ ParsedScript parse_key_script(std::string_view text) {
       if (!item) {
         const auto wait =
             starts_with_name(token, "Wait ") ? seconds_of(token.substr(5)) : std::nullopt;
-        out.error = wait ? "{" + std::string(token) + "} waits longer than a day (86400 seconds)"
-                         : "unknown key token {" + std::string(token) + "}";
+        out.error = wait ? concat({"{", token, "} waits longer than a day (86400 seconds)"})
+                         : concat({"unknown key token {", token, "}"});
         return out;
       }
       out.items.push_back(*item);

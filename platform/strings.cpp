@@ -142,4 +142,13 @@ void SETBIT(std::string& bits, std::int64_t n, bool on) {
   bits[byte] = static_cast<char>(on ? (value | mask) : (value & ~mask));
 }
 
+std::string concat(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view part : parts) out.append(part);
+  return out;
+}
+
 }  // namespace ts

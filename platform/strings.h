@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -59,5 +60,9 @@ inline bool ISBLANK(std::string_view text) {
 inline std::string RTRIMZ(std::string_view text) {
   return TRIMRIGHT(text);
 }
+
+// The texts one after the other. For a literal before a temporary text ("{" + name() + "}"),
+// which GCC 12 in Release reports falsely as an overlapping copy (-Wrestrict).
+std::string concat(std::initializer_list<std::string_view> parts);
 
 }  // namespace ts

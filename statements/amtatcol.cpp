@@ -17,7 +17,7 @@ std::string amount_picture(std::string_view amount) {
   if (BLANKTEST(amount)) return "z#";
   const auto length = static_cast<double>(TRIM(amount).size());
   const auto separators = static_cast<std::size_t>(std::lround((length + 1) / 3));
-  return "z" + std::string(static_cast<std::size_t>(length) + separators + 1, '#') + ",.";
+  return concat({"z", std::string(static_cast<std::size_t>(length) + separators + 1, '#'), ",."});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // answered -1, any other count is the rule's.
 #include <map>
 
+#include "platform/strings.h"
 #include "tests/printctl/printctl_fixture.h"
 
 namespace ts::printctl_test {
@@ -39,7 +40,7 @@ std::string list_table(const std::map<int, int>& firsts) {
   std::string out;
   for (int k = 1; k <= 150; ++k) {
     const auto it = firsts.find(k);
-    out += " " + std::to_string(it == firsts.end() ? 0 : it->second) + ",  0,  0\r\n";
+    out += concat({" ", std::to_string(it == firsts.end() ? 0 : it->second), ",  0,  0\r\n"});
   }
   return out;
 }

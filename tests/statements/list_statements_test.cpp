@@ -9,6 +9,7 @@
 #include "common/popinp3.h"
 #include "common/state_block.h"
 #include "platform/screen.h"
+#include "platform/strings.h"
 #include "statements/list_statements.h"
 #include "statements/state_list_table.h"
 #include "statements/statement_channels.h"
@@ -53,8 +54,8 @@ std::string list_table(const std::map<int, int>& firsts) {
   std::string text;
   for (int k = 1; k <= 150; ++k) {
     const auto it = firsts.find(k);
-    text +=
-        it == firsts.end() ? " 0,  0,  0\r\n" : " " + std::to_string(it->second) + ",  0,  0\r\n";
+    text += it == firsts.end() ? " 0,  0,  0\r\n"
+                               : concat({" ", std::to_string(it->second), ",  0,  0\r\n"});
   }
   return text;
 }
@@ -297,7 +298,7 @@ TEST_F(NumberedListTest, CountsAndSingleItems) {
                                                                    {1, 1, 4},
                                                                    {5, 2, 2},
                                                                    {6, 1, 1}})
-      seen.push_back("[" + LISTITEM1(n, i, k) + "]");
+      seen.push_back(concat({"[", LISTITEM1(n, i, k), "]"}));
   });
   ASSERT_EQ(run("ITEMS", state()), 0) << out_.str() << err_.str();
   EXPECT_EQ(seen, (std::vector<std::string>{"3", "0", "0", "[Interest]", "[10.5]", "[99]", "[]",

@@ -9,15 +9,15 @@ namespace {
 // First name and, when there is one, the middle name with its period.
 void append_given_names(std::string& r, std::string_view first, std::string_view middle) {
   r += TRIM(first);
-  if (!BLANKTEST(middle)) r += " " + TRIM(middle) + ".";
+  if (!BLANKTEST(middle)) r += concat({" ", TRIM(middle), "."});
 }
 
 void append_suffix(std::string& r, std::string_view suffix) {
-  if (!BLANKTEST(suffix)) r += ", " + RTRIM(suffix);
+  if (!BLANKTEST(suffix)) r += concat({", ", RTRIM(suffix)});
 }
 
 void append_last_name(std::string& r, std::string_view last) {
-  if (!BLANKTEST(last)) r += " " + TRIM(last);
+  if (!BLANKTEST(last)) r += concat({" ", TRIM(last)});
 }
 
 }  // namespace
@@ -33,17 +33,17 @@ std::string FULLNAMS(std::string_view first1, std::string_view middle1, std::str
     return r;
   }
   const bool last2_differs = !BLANKTEST(last2) && TRIM(last2) != TRIM(last1);
-  if (!BLANKTEST(last1) && last2_differs) r += " " + TRIM(last1);
+  if (!BLANKTEST(last1) && last2_differs) r += concat({" ", TRIM(last1)});
   append_suffix(r, suffix1);
   if (!BLANKTEST(first2)) {
     if (TRIM(r).empty())
       r = TRIM(first2);
     else
-      r += " & " + TRIM(first2);
-    if (!BLANKTEST(middle2)) r += " " + TRIM(middle2) + ".";
+      r += concat({" & ", TRIM(first2)});
+    if (!BLANKTEST(middle2)) r += concat({" ", TRIM(middle2), "."});
   }
   if (last2_differs) {
-    r += " " + TRIM(last2);
+    r += concat({" ", TRIM(last2)});
     append_suffix(r, suffix2);
   } else {
     append_suffix(r, suffix2);

@@ -59,7 +59,7 @@ TEST(DueDate, EachTypeWithAndWithoutTheExtension) {
 
 TEST(DueDate, ElevenMonthExtensionComesFirst) {
   reset_state();
-  state().RETTYPE = "N";
+  state().RETTYPE = std::string("N");
   state().TVC(2) = "123194";
   state().TVA(261) = "Y";
   state().TVA(247) = "Y";

@@ -73,7 +73,7 @@ TEST_F(Form990Section179Test, TaxableIncomeAndLimit) {
   for (const Form990Case& c : cases) {
     SCOPED_TRACE(c.what);
     reset_state();
-    state().RETTYPE = "N";
+    state().RETTYPE = std::string("N");
     state().CLIENTBASE = "C:\\CL\\AB00001C";
     for (const Setting& s : c.amounts) state().AMOUNTS(s.cell) = Amount(s.value);
     for (const auto& [k, text] : c.entered) state().TVD(k) = text;

@@ -81,7 +81,7 @@ void from_record(const PREPREC& rec) {
   auto& s = state();
   auto& h = s.HEADSTR;
   const std::string s69 = s.SETUP(69).str(), s70 = s.SETUP(70).str();
-  if (rec.self_employed == "Y") h(17) = "X";
+  if (rec.self_employed == "Y") h(17) = std::string("X");
   if (!starts_blank(rec.name)) h(11) = RTRIM(rec.name);
   if (!starts_blank(rec.firm)) {
     h(10) = RTRIM(rec.firm);

@@ -23,7 +23,7 @@ namespace {
 constexpr int kHelpWidth = 51;
 
 std::string framed(std::string_view inner) {
-  return "\xBA" + fixed_text(inner, kHelpWidth) + "\xBA";
+  return concat({"\xBA", fixed_text(inner, kHelpWidth), "\xBA"});
 }
 
 void field_help(const LayoutField& field) {

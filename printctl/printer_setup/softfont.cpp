@@ -115,7 +115,7 @@ void SOFTFONT(std::int16_t& port, std::int16_t& entry) {
   LayoutField& port_field = fields[2];
   LayoutField& path_field = fields[3];
   if (entry == 99) {
-    answer.value = "Y";
+    answer.value = std::string("Y");
     entry = 0;
   } else {
     answer.value = std::string(1, static_cast<char>(89 + 11 * s.PRTWORD2));

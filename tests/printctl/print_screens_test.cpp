@@ -74,7 +74,7 @@ TEST_F(PrintScreensTest, ThePrinterWithTheReadyWait) {
   EXPECT_EQ(out_.str(), "start FKEM\nnext dravolin\n");
   const Dump ready = dump(2);
   EXPECT_EQ(ready.at(1, 1, 13), "screen PRINT4");
-  EXPECT_EQ(ready.at(17, 15, 48), "." + std::string(46, ' ') + ".");
+  EXPECT_EQ(ready.at(17, 15, 48), std::string(".").append(46, ' ').append("."));
   EXPECT_EQ(dump(3).at(1, 1, 13), "screen PRINT3");
   EXPECT_EQ(dump(5).at(1, 1, 13), "screen PRINT4");  // back from Alt-D
   const Dump last = final_screen();

@@ -50,7 +50,7 @@ TEST_F(SaveFilesTest, TheThreeFilesByteForByte) {
 TEST_F(SaveFilesTest, AShorterSetLeavesSurplusRecordsThatAreNotRead) {
   fs::create_directory(dir_ / "DATA");
   SelectionList three(Bounds(0, 3));
-  for (int i = 1; i <= 3; ++i) three(i) = entry("F" + std::to_string(i));
+  for (int i = 1; i <= 3; ++i) three(i) = entry(std::string("F").append(std::to_string(i)));
   save(three, kClient);
   SelectionList one(Bounds(0, 1));
   one(1) = entry("NEW", 2, 9);

@@ -226,7 +226,7 @@ class Filler {
   void fill(I& v) {
     v = static_cast<I>(v + 1 + next() % 100);
   }
-  void fill(std::string& v) { v = "M" + std::to_string(next()); }
+  void fill(std::string& v) { v = std::string("M").append(std::to_string(next())); }
   template <std::size_t N>
   void fill(FixedText<N>& v) {
     v = std::string(1, static_cast<char>('A' + next() % 26)) + std::to_string(next());

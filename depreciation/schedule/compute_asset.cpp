@@ -22,7 +22,7 @@ void asset_args(ScheduleRun& run, const ASSETREC& r) {
     a.BASIS[b] = Amount();
   }
   a.SVCDATE = r.placed();
-  a.FIRSTRULE = "1";
+  a.FIRSTRULE = std::string("1");
   a.SYDSUM = 0;
   a.RATE = 0;
   a.SLRATE = 0;

@@ -25,8 +25,8 @@ void DIAGTRAP(DiagnosticsRun& run) {
     std::string operands;
     for (std::size_t k = 0; k < rule.S.size(); ++k) {
       if (k > 0) operands += ")  ";
-      operands += "S" + NUMSTR(static_cast<std::int64_t>(k + 1)) + "$=" + rule.S[k].type + "(" +
-                  NUMSTR(rule.S[k].index);
+      operands.append("S").append(NUMSTR(static_cast<std::int64_t>(k + 1))).append("$=");
+      operands.append(1, rule.S[k].type).append("(").append(NUMSTR(rule.S[k].index));
     }
     lines = {"DiagCode =" + STR(rule.DiagCode), operands + ")",
              "Ctr =" + STR(rule.Ctr) + "     N1 =" + STR(rule.N1) + "  N2 =" + STR(rule.N2),

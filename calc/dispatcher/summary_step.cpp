@@ -32,8 +32,7 @@ void restore_caller_screen(const Array1<std::int16_t>& table) {
 void summary_step(StateBlock& s) {
   if (s.NEXTACT != NXDEPR && s.NEXTACT != NXINPUT) s.NEXTACT = kNextAfterSummary;
   FIXLINE();
-  // The Federal Tax Summary screen is not part of this build yet: the step goes on as if the
-  // user had seen it and closed it.
+  SSUMM();
   if (s.NEXTACT == NXDEPR) {
     restore_caller_screen(s.OPTTAB2);
   } else if (s.NEXTACT != NXINPUT) {

@@ -121,6 +121,9 @@ TEST_F(SvornDispatchTest, AnUnchangedCurrentReturnIsNotSaved) {
 }
 
 TEST_F(SvornDispatchTest, SummaryRequestEndsInPelkantAndRestoresTheCallersScreen) {
+  // A summary of blank lines, left with the Esc of every run.
+  std::ofstream(dir_ / "s00summ.scr") << "template\r\n0\r\n";
+  std::ofstream(dir_ / "s00summ.dat") << "map\r\n0\r\n";
   StateBlock s = arriving(170, 0);
   s.SUMREQ = 1;
   s.OPTTAB1(4) = 5;

@@ -1,32 +1,10 @@
 #include "calc/depreciation_input/depreciation_input.h"
 
+#include "calc/shared/text_input.h"
 #include "common/state_block.h"
-#include "platform/dos.h"
-#include "platform/integers.h"
 #include "platform/strings.h"
 
 namespace ts {
-
-namespace {
-
-// Closes the definition file however the reading ends.
-class InputFile {
- public:
-  explicit InputFile(std::string_view name) : number_(dos().free_file()) {
-    dos().open(name, FileMode::input, number_);
-  }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-  ~InputFile() { dos().close(number_); }
-
-  std::int16_t integer() { return CINT(dos().input_number(number_)); }
-  std::string text() { return dos().input_item(number_); }
-
- private:
-  int number_;
-};
-
-}  // namespace
 
 std::string depreciation_definition_name() {
   return state().RETTYPE + "DINP" + state().TAXYEAR + ".DAT";
@@ -40,14 +18,14 @@ void LOMBAXTF(std::int16_t& group_count, Array1<DinpGroup>& groups, std::int16_t
   arg4 = 2;
   arg5 = 3;
   arg6 = 4;
-  InputFile in(depreciation_definition_name());
+  TextInput in(depreciation_definition_name());
 
   record_length = in.integer();
   group_count = in.integer();
   groups.redim(Bounds(0, std::int64_t{group_count} + 1));
   for (int g = 1; g <= group_count; ++g) {
     DinpGroup& entry = groups(g);
-    entry.code = in.text();
+    entry.code = in.item();
     entry.first = in.integer();
     entry.second = in.integer();
   }
@@ -55,7 +33,7 @@ void LOMBAXTF(std::int16_t& group_count, Array1<DinpGroup>& groups, std::int16_t
   const std::int16_t name_count = in.integer();
   state().DINPCOUNT = name_count;
   names.redim(Bounds(0, name_count));
-  for (int k = 1; k <= name_count; ++k) names(k) = TRIM(in.text());
+  for (int k = 1; k <= name_count; ++k) names(k) = TRIM(in.item());
 
   last_field = in.integer();
   fields.redim(Bounds(0, last_field));
@@ -68,10 +46,10 @@ void LOMBAXTF(std::int16_t& group_count, Array1<DinpGroup>& groups, std::int16_t
     d.item5 = in.integer();
     d.item6 = in.integer();
     d.item7 = in.integer();
-    d.code = in.text();
-    d.text1 = in.text();
-    d.text2 = in.text();
-    d.text3 = in.text();
+    d.code = in.item();
+    d.text1 = in.item();
+    d.text2 = in.item();
+    d.text3 = in.item();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/dispatcher/dispatcher.h"
+#include "calc/shared/text_input.h"
 #include "common/error_screen.h"
 #include "common/message_line.h"
 #include "common/state_block.h"
@@ -57,24 +58,6 @@ std::string year_text(int offset) {
   return "19" + (offset == 0 ? year : std::to_string(TEXTTOINT(year) + offset));
 }
 
-// A text file read by number and closed however the reading ends.
-class TextFile {
- public:
-  explicit TextFile(std::string_view name) : number_(dos().free_file()) {
-    dos().open(name, FileMode::input, number_);
-  }
-  TextFile(const TextFile&) = delete;
-  TextFile& operator=(const TextFile&) = delete;
-  ~TextFile() { dos().close(number_); }
-  std::string line() { return dos().line_input(number_); }
-  std::string item() { return dos().input_item(number_); }
-  int integer() { return CINT(dos().input_number(number_)); }
-  bool at_end() { return dos().eof(number_); }
-
- private:
-  int number_;
-};
-
 struct MapRecord {
   int line, column, prior_line, prior_column;
   std::string kind;
@@ -89,7 +72,7 @@ class Summary {
  private:
   void load_template();
   void read_profile();
-  void fill(int first, int last, TextFile& map);
+  void fill(int first, int last, TextInput& map);
   void write_value(int line, int column, Amount value);
   void show_line(int line, int row);
   void show_page();
@@ -110,7 +93,7 @@ class Summary {
 };
 
 void Summary::load_template() {
-  TextFile in(kTemplateFile);
+  TextInput in(kTemplateFile);
   in.line();
   const int n = TEXTTOINT(in.line());
   lines_.clear();
@@ -124,7 +107,7 @@ void Summary::read_profile() {
   have_profile_ = file_exists(name);
   profile_.assign(kProfileLines, std::string());
   if (!have_profile_) return;
-  TextFile in(name);
+  TextInput in(name);
   // A profile cut short gives 0 for the lines it lacks.
   for (int i = 0; i < kProfileLines && !in.at_end(); ++i)
     profile_[static_cast<std::size_t>(i)] = in.line();
@@ -139,7 +122,7 @@ void Summary::write_value(int line, int column, Amount value) {
                value_text.substr(0, static_cast<std::size_t>(81 - column)));
 }
 
-void Summary::fill(int first, int last, TextFile& map) {
+void Summary::fill(int first, int last, TextInput& map) {
   StateBlock& s = state();
   for (int r = first; r <= last; ++r) {
     MapRecord m;
@@ -314,7 +297,7 @@ void Summary::run() {
     load_template();
     read_profile();
     if (have_profile_) scr.print_at(4, 70, year_text(-1), highlight());
-    TextFile map(kMapFile);
+    TextInput map(kMapFile);
     map.line();
     const int records = TEXTTOINT(map.line());
     fill(1, std::min(records, kPageLines), map);

@@ -7,7 +7,8 @@
 //   DEPRSCHED(code, title);    channel 2 current and open afterwards, file 101 closed
 //
 // The reports of the run (the Form 4562 asset listing, the overflow schedules, the minimum-tax
-// and state reports) are the run's steps in its order; until they are built they write nothing.
+// and state reports) are the run's steps in its order, each within the frame: items placed at
+// columns, numbers through the run time's pictures (report_line.h).
 #pragma once
 
 #include <array>

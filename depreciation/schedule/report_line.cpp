@@ -1,0 +1,74 @@
+// Report lines, date and period texts, method names and progress of the schedules' reports.
+#include "depreciation/schedule/report_line.h"
+
+#include "common/centre.h"
+#include "common/message_line.h"
+#include "common/state_block.h"
+#include "platform/dos.h"
+#include "platform/number_text.h"
+#include "platform/picture.h"
+#include "platform/screen.h"
+
+namespace ts {
+
+ReportLine::ReportLine() : file_(state().CHANNELS(state().CHANNEL).CHNUM) {}
+
+ReportLine& ReportLine::at(int column, std::string_view text) {
+  dos().tab_to(file_, column);
+  dos().print(file_, text);
+  return *this;
+}
+
+ReportLine& ReportLine::at(int column, std::string_view picture, Amount value) {
+  return at(column, format_using(picture, value));
+}
+
+void ReportLine::end() {
+  dos().print_line(file_);
+}
+
+std::string slashed_date(std::string_view mmddyy) {
+  std::string text(mmddyy.substr(0, 6));
+  text.resize(6, ' ');
+  std::string out = text.substr(0, 2) + "/" + text.substr(2, 2) + "/" + text.substr(4, 2);
+  if (out[0] == '0') out[0] = ' ';
+  return out;
+}
+
+std::string period_text(float years) {
+  return decimal_text(static_cast<double>(years));
+}
+
+std::string method_name(int method) {
+  switch (method) {
+    case 1:
+    case 7:
+      return "DDB";
+    case 2:
+    case 8:
+      return "150DB";
+    case 3:
+    case 4:
+    case 6:
+    case 10:
+      return "SL";
+    case 5:
+      return "PRE";
+    case 9:
+      return "125DB";
+    case 11:
+      return "SYD";
+    default:
+      return "";
+  }
+}
+
+void show_printing(std::int32_t count, std::int32_t record, std::string_view text) {
+  if (count <= 100) return;
+  FIXLINE();
+  const std::string message = " Printing asset" + STR(record) + std::string(text);
+  screen().print_at(kMessageRow, centred_column(40, message.size()), message,
+                    static_cast<std::uint8_t>(state().REVATTR));
+}
+
+}  // namespace ts

@@ -1,0 +1,37 @@
+// The report lines of the depreciation schedules, written item by item to the current channel's
+// file: an item placed at a column is preceded by blanks up to it, and starts a new line first
+// when the line is already past it; numbers go through the run time's pictures.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/amount.h"
+
+namespace ts {
+
+class ReportLine {
+ public:
+  ReportLine();
+  // The text at the column (1 for the start of the line).
+  ReportLine& at(int column, std::string_view text);
+  // The amount through a number picture at the column.
+  ReportLine& at(int column, std::string_view picture, Amount value);
+  // Ends the line.
+  void end();
+
+ private:
+  int file_;
+};
+
+// The stored MMDDYY as "MM/DD/YY", a leading "0" of the month written as a blank.
+std::string slashed_date(std::string_view mmddyy);
+// A recovery period as its shortest decimal text ("5", "27.5").
+std::string period_text(float years);
+// The name of a method number in the reports ("DDB", "150DB", "SL", "PRE", "125DB", "SYD").
+std::string method_name(int method);
+// The progress message of a report pass, shown above 100 records: " Printing asset" with the
+// record number and the pass's text, centred on row 24 in REVATTR after FIXLINE.
+void show_printing(std::int32_t count, std::int32_t record, std::string_view text);
+
+}  // namespace ts

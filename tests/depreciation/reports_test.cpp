@@ -1,0 +1,176 @@
+// The reports of the schedule run, channel 2's file compared byte for byte, and the vehicle-use
+// statement on channel 1.
+#include <string>
+#include <vector>
+
+#include "common/state_block.h"
+#include "depreciation/schedule/schedule.h"
+#include "depreciation/vehicles/vehicles.h"
+#include "tests/depreciation/depreciation_fixture.h"
+
+namespace ts::testing {
+namespace {
+
+namespace f = asset_field;
+
+// A line built as the reports write it: items at columns, blanks before them.
+class Cols {
+ public:
+  Cols& at(std::size_t column, const std::string& text) {
+    if (line_.size() < column - 1) line_.resize(column - 1, ' ');
+    line_ += text;
+    return *this;
+  }
+  std::string end() const { return line_ + "\r\n"; }
+
+ private:
+  std::string line_;
+};
+
+const std::string kName = "ACME TOOL WORKS";
+
+std::string depr_header() {
+  return row("") + row("") +
+         row(std::string(24, ' ') + "Supporting Schedules" + std::string(26, ' ') + "1993") +
+         row("Company: " + pad(kName, 54) + " EIN: 12-3456789") + row(std::string(80, '*')) +
+         row("");
+}
+
+class ReportsTest : public DepreciationRunTest {
+ protected:
+  int run_program(const std::function<void()>& body, const std::string& extra = "") {
+    registry_.add("SCHED", body);
+    return run("SCHED", R"({"RETTYPE": "C", "TAXYEAR": "93", "ASSETFILE": "C:\\ASSETS.DAT",
+      "DATE1": "010193", "DATE2": "123193", "DATE3": "123192", "REVATTR": 112,
+      "HEADSTR": {"1": ")" + kName +
+                            R"(", "6": "123456789"},
+      "CHANNELS": {"1": {"CHFILE": "C:\\ST1.PRT", "CHWIDTH": 80, "CHPAGE": 3},
+                   "2": {"CHFILE": "C:\\DEPR.PRT", "CHWIDTH": 80}})" +
+                            extra + "}");
+  }
+  void schedule(const std::vector<ASSETREC>& assets, const std::string& extra = "") {
+    write_file(dir_ / "ASSETS.DAT", records(assets));
+    EXPECT_EQ(run_program([] { DEPRSCHED("C01", "Schedule C ACME"); }, extra), 0)
+        << out_.str() << err_.str();
+  }
+};
+
+TEST_F(ReportsTest, AssetListingWithItsTotals) {
+  schedule({asset(),
+            asset({{f::description, "BUILDING"},
+                   {f::type, "R"},
+                   {f::placed, "031593"},
+                   {f::regular.method, "3"},
+                   {f::regular.period, "27"},
+                   {f::regular.cost, "100000"}}),
+            asset({{f::type, "M"}, {f::regular.method, "3"}}),
+            // Placed in service the day before the year: its Section 179 is a prior year's.
+            asset({{f::description, "OLD PRESS"},
+                   {f::placed, "123192"},
+                   {f::regular.cost, "5000"},
+                   {f::regular.sec179, "500"},
+                   {f::regular.prior, "900"},
+                   {f::regular.convention, "Y"},
+                   {f::credit_code, "E"}}),
+            // Placed in service on DATE1: this year's.
+            asset({{f::description, "EDGE"},
+                   {f::placed, "010193"},
+                   {f::regular.cost, "3000"},
+                   {f::regular.sec179, "1000"},
+                   {f::business_pct, " 90"}})},
+           R"(, "SETUP": {"83": "Y"})");
+  const std::string heading =
+      row("Form 4562 Asset Listing, Schedule C ACME") + row(std::string(74, '-')) +
+      row("------ Asset -----  Acq.  Pct. I    Cost  D  C  Est   Prior    Sec    1993") +
+      row("  # Description  T  Date  Used C   Basis  M    Life   Depr.    179    Depr") +
+      row(std::string(80, '-'));
+  const auto line = [](const char* n, const char* d, const char* t, const char* date,
+                       const char* pct, const char* code, const char* cost, const char* m,
+                       const char* c, const char* life, const char* prior, const char* sec,
+                       const char* depr) {
+    return Cols()
+        .at(1, n)
+        .at(5, d)
+        .at(18, t)
+        .at(20, date)
+        .at(27, pct)
+        .at(32, code)
+        .at(33, cost)
+        .at(43, m)
+        .at(45, c)
+        .at(48, life)
+        .at(52, prior)
+        .at(60, sec)
+        .at(67, depr)
+        .end();
+  };
+  // EDGE: 90 % of 3,000 less 1,000 of Section 179, a fifth of it in the first year.
+  const std::string expected =
+      depr_header() + heading +
+      line("  1", "MACHINE", "N", "070193", "100%", "N", "   10000", "1", "HY", "   5", "       0",
+           "      0", "    2000") +
+      line("  2", "BUILDING", "R", "031593", "100%", "N", "  100000", "3", "MM", "27.5", "       0",
+           "      0", "    2879") +
+      line("  3", "OLD PRESS", "N", "123192", "100%", "E", "    5000", "1", "Y", "   5", "     900",
+           "    500", "    1440") +
+      line("  4", "EDGE", "N", "010193", " 90%", "N", "    3000", "1", "HY", "   5", "       0",
+           "   1000", "     340") +
+      Cols().at(1, std::string(30, ' ') + std::string(44, '-')).end() +
+      Cols().at(1, "Prior Year Totals").at(52, "     900").at(60, "    500").end() +
+      Cols()
+          .at(1, "Current Year Totals")
+          .at(33, "  118000")
+          .at(60, "   1000")
+          .at(67, "    6659")
+          .end() +
+      Cols().at(1, std::string(30, ' ') + std::string(44, '=')).end() + "\f";
+  EXPECT_EQ(file("DEPR.PRT"), expected);
+}
+
+TEST_F(ReportsTest, AnActivityOfOnlyAmortisationListsNothing) {
+  schedule({asset({{f::type, "M"}, {f::regular.method, "3"}})}, R"(, "SETUP": {"83": "Y"})");
+  EXPECT_EQ(file("DEPR.PRT"), "");
+}
+
+TEST_F(ReportsTest, VehicleStatementAboveSixVehicles) {
+  const ASSETREC car = asset({{f::type, "A"},
+                              {f::total_miles, "15000"},
+                              {f::business_miles, "9000"},
+                              {f::commuting_miles, "2000"},
+                              {f::off_duty, "Y"},
+                              {f::owner5, "N"},
+                              {f::personal_use, "Y"}});
+  std::vector<ASSETREC> six(6, car);
+  six.push_back(asset({{f::type, "a"}}));  // not a vehicle here
+  write_file(dir_ / "ASSETS.DAT", records(six));
+  ASSERT_EQ(run_program([] { VEHSTMT("C01", "Schedule C ACME"); }), 0) << err_.str();
+  EXPECT_FALSE(fs::exists(dir_ / "ST1.PRT"));
+
+  std::vector<ASSETREC> seven(7, car);
+  seven[6].set(f::business_miles, "1234567");  // seven characters: the first six are written
+  write_file(dir_ / "ASSETS.DAT", records(seven));
+  ASSERT_EQ(run_program([] { VEHSTMT("C01", "Schedule C ACME"); }), 0) << err_.str();
+  std::string expected = row("") + row("") +
+                         row(std::string(21, ' ') + "Supporting Schedules - 1993" +
+                             std::string(18, ' ') + "Page:  3") +
+                         row("Company: " + pad(kName, 54) + " EIN: 12-3456789") +
+                         row(std::string(80, '*')) + row("") + row("") +
+                         row("Information on Use of Vehicles") +
+                         row("Form 4562 - Schedule C ACME") + row("") +
+                         row("Vehicle   Busn.   Commuting  Other   Total  Off-Duty    5%   "
+                             "Available For") +
+                         row("          Miles     Miles    Miles   Miles    Use     Owner   "
+                             "Personal Use") +
+                         row(std::string(79, '-')) + row("");
+  const auto vehicle = [](int i, const std::string& business, const std::string& other) {
+    return row("  " + pad(std::to_string(i), 3) + "    " + pad(business, 6) + "    " +
+               pad("2000", 6) + "   " + pad(other, 6) + "  " + pad("15000", 6) + "      Y" +
+               "        N" + "           Y");
+  };
+  for (int i = 1; i <= 6; ++i) expected += vehicle(i, "9000", "4000");
+  expected += vehicle(7, "123456", "-12215");  // other miles -1,221,567 cut to six characters
+  EXPECT_EQ(file("ST1.PRT"), expected);
+}
+
+}  // namespace
+}  // namespace ts::testing

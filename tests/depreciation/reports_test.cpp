@@ -132,6 +132,129 @@ TEST_F(ReportsTest, AnActivityOfOnlyAmortisationListsNothing) {
   EXPECT_EQ(file("DEPR.PRT"), "");
 }
 
+TEST_F(ReportsTest, AnOverflowSectionPrintsAboveItsCapacity) {
+  const ASSETREC warehouse = asset({{f::description, "WAREHOUSE"},
+                                    {f::type, "R"},
+                                    {f::regular.method, "4"},
+                                    {f::regular.period, "40"},
+                                    {f::regular.cost, "400000"}});
+  const ASSETREC shed = asset({{f::description, "SHED"},
+                               {f::type, "R"},
+                               {f::placed, "030193"},
+                               {f::regular.method, "4"},
+                               {f::regular.period, "40"},
+                               {f::regular.cost, "200000"}});
+  const std::string off = R"(, "SETUP": {"83": "Y"})";
+  // One asset fits the form's line: the listing alone.
+  schedule({warehouse}, off);
+  const std::string one = file("DEPR.PRT");
+  EXPECT_EQ(one.substr(one.size() - 4), "=\r\n\f");
+  EXPECT_EQ(one.find("Part II"), std::string::npos);
+
+  fs::remove(dir_ / "DEPR.PRT");
+  schedule({warehouse, shed}, off);
+  const std::string text = file("DEPR.PRT");
+  const std::string listing_end = std::string(44, '=') + "\r\n\f";
+  const std::size_t start = text.find(listing_end);
+  ASSERT_NE(start, std::string::npos);
+  const std::string expected =
+      depr_header() + row("Form 4562 Schedules, Schedule C ACME") +
+      row("Part II, line 16c - ADS 40 Year Property") + row(std::string(74, '-')) +
+      row("      Description            Date       Basis     Life   Method  Deduction") +
+      row(std::string(80, '-')) +
+      Cols()
+          .at(1, "WAREHOUSE")
+          .at(28, " 7/01/93")
+          .at(37, "   400,000.")
+          .at(49, " 40 yr")
+          .at(60, "SL")
+          .at(64, "     4,583.")
+          .end() +
+      Cols()
+          .at(1, "SHED")
+          .at(28, " 3/01/93")
+          .at(37, "   200,000.")
+          .at(49, " 40 yr")
+          .at(60, "SL")
+          .at(64, "     3,958.")
+          .end() +
+      Cols().at(36, "------------").at(64, "------------").end() +
+      Cols().at(1, "      Total").at(37, "   600,000.").at(64, "     8,541.").end() +
+      Cols().at(36, "============").at(64, "============").end() + "\r\n\r\n" +
+      "\f";  // after the state report's place, the counter is not 5
+  EXPECT_EQ(text.substr(start + listing_end.size()), expected);
+}
+
+TEST_F(ReportsTest, MinimumTaxAndStateReports) {
+  // Federal 200 % (2,000), minimum tax 150 % (1,500), state straight line (1,000); the second
+  // asset's minimum-tax figure is the larger one.
+  const ASSETREC machine = asset({{f::description, "MACHINE"},
+                                  {f::regular.convention, "M"},
+                                  {f::placed, "021093"},
+                                  {f::amt.cost, "10000"},
+                                  {f::amt.method, "2"},
+                                  {f::amt.period, " 7"},
+                                  {f::state.cost, "10000"},
+                                  {f::state.method, "3"},
+                                  {f::state.period, "27"},
+                                  {f::state.sec179, "  500"},
+                                  {f::regular.sec179, " 1000"}});
+  const ASSETREC press = asset({{f::description, "PRESS"},
+                                {f::regular.method, "3"},
+                                {f::amt.cost, "10000"},
+                                {f::amt.method, "1"},
+                                {f::amt.period, " 5"}});
+  schedule({machine, press});
+  const std::string text = file("DEPR.PRT");
+  const auto has = [&](const std::string& line) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  };
+  // Section 8: federal 3,150 (87.5 % of 40 % of 9,000); minimum tax 150 % over 7 years, half a
+  // year in its own convention, while the method text shows the federal "M".
+  has(Cols()
+          .at(1, "  1 ")
+          .at(5, "MACHINE     ")
+          .at(18, "021093")
+          .at(25, "   10000")
+          .at(34, "7  150DB mq")
+          .at(45, "       0")
+          .at(54, "   3150")
+          .at(62, "   1071")
+          .at(70, " 2079")
+          .end());
+  has(Cols()
+          .at(1, "  2 ")
+          .at(5, "PRESS       ")
+          .at(18, "070193")
+          .at(25, "   10000")
+          .at(34, "5  DDB   hy")
+          .at(45, "       0")
+          .at(54, "   1000")
+          .at(62, "   2000")
+          .at(70, "-1000")
+          .end());
+  // Section 10: the first year's Section 179 in both columns; a 27.5-year state period shows 27.
+  has(Cols()
+          .at(1, "  1 ")
+          .at(5, "MACHINE     ")
+          .at(18, "021093")
+          .at(25, "   10000")
+          .at(34, "27 SL    ")
+          .at(45, "       0")
+          .at(54, "   4150")
+          .at(62, "    673")
+          .at(70, " 3477")
+          .end());
+  // The press has no state set: its federal 1,000 is all adjustment.
+  has(Cols()
+          .at(1, "  Current Year Totals")
+          .at(25, "   10000")
+          .at(54, "   5150")
+          .at(62, "    673")
+          .at(70, " 4477")
+          .end());
+}
+
 TEST_F(ReportsTest, VehicleStatementAboveSixVehicles) {
   const ASSETREC car = asset({{f::type, "A"},
                               {f::total_miles, "15000"},

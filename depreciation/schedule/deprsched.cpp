@@ -1,27 +1,19 @@
 // DEPRSCHED: the depreciation schedule run over the asset file.
 #include <string>
 
-#include "common/centre.h"
 #include "common/dates.h"
 #include "common/message_line.h"
 #include "common/state_block.h"
+#include "depreciation/schedule/report_line.h"
 #include "depreciation/schedule/schedule.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
-#include "platform/screen.h"
 #include "platform/strings.h"
 #include "statements/statement_channels.h"
 
 namespace ts {
-
-namespace {
-
-// Progress is shown only for files of more than this many records.
-constexpr std::int32_t kQuietRecords = 100;
-
-}  // namespace
 
 void start_run(ScheduleRun& run, std::string_view code, std::string_view title) {
   StateBlock& s = state();
@@ -43,17 +35,6 @@ void start_run(ScheduleRun& run, std::string_view code, std::string_view title) 
   a.RECYEAR0 = 0;
 }
 
-namespace {
-
-void show_progress(std::int32_t record) {
-  FIXLINE();
-  const std::string message = " Processing Asset " + STR(record) + " ";
-  screen().print_at(kMessageRow, centred_column(40, message.size()), message,
-                    static_cast<std::uint8_t>(state().REVATTR));
-}
-
-}  // namespace
-
 ScheduleRun run_schedule(std::string_view code, std::string_view title) {
   ScheduleRun run;
   start_run(run, code, title);
@@ -68,7 +49,7 @@ ScheduleRun run_schedule(std::string_view code, std::string_view title) {
   for (std::int32_t i = 1; i <= run.count; ++i) {
     ASSETREC r;
     ASSETGET(to_int16(i), r);
-    if (progress) show_progress(i);
+    if (progress) show_progress(" Processing Asset " + STR(i) + " ");
     if (r.activity() != run.code) continue;
     compute_asset(run, r);
     sort_asset(run, i, r);

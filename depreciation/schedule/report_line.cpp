@@ -63,12 +63,14 @@ std::string method_name(int method) {
   }
 }
 
-void show_printing(std::int32_t count, std::int32_t record, std::string_view text) {
-  if (count <= 100) return;
+void show_progress(std::string_view message) {
   FIXLINE();
-  const std::string message = " Printing asset" + STR(record) + std::string(text);
   screen().print_at(kMessageRow, centred_column(40, message.size()), message,
                     static_cast<std::uint8_t>(state().REVATTR));
+}
+
+void show_printing(std::int32_t count, std::int32_t record, std::string_view text) {
+  if (count > kQuietRecords) show_progress(" Printing asset" + STR(record) + std::string(text));
 }
 
 }  // namespace ts

@@ -3,6 +3,7 @@
 // when the line is already past it; numbers go through the run time's pictures.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,14 @@ std::string slashed_date(std::string_view mmddyy);
 std::string period_text(float years);
 // The name of a method number in the reports ("DDB", "150DB", "SL", "PRE", "125DB", "SYD").
 std::string method_name(int method);
-// The progress message of a report pass, shown above 100 records: " Printing asset" with the
-// record number and the pass's text, centred on row 24 in REVATTR after FIXLINE.
+// Progress is shown only for asset files of more than this many records.
+inline constexpr std::int32_t kQuietRecords = 100;
+
+// A progress message of the run: the message line redrawn (FIXLINE), then the message centred on
+// row 24 (halves to even) in REVATTR.
+void show_progress(std::string_view message);
+// The progress message of a report pass, shown only when the file has more than 100 records:
+// " Printing asset" with the record number and the pass's text.
 void show_printing(std::int32_t count, std::int32_t record, std::string_view text);
 
 }  // namespace ts

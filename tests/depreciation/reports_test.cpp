@@ -255,6 +255,64 @@ TEST_F(ReportsTest, MinimumTaxAndStateReports) {
           .end());
 }
 
+TEST_F(ReportsTest, PartOneAndPartFiveLines) {
+  const std::string off = R"(, "SETUP": {"83": "Y"})";
+  // Three Section 179 machines are more than Part I holds; four cars used 50 % or less more than
+  // line 25 holds.
+  const ASSETREC machine = asset({{f::regular.sec179, "1000"}});
+  const ASSETREC car = asset({{f::description, "CAR"},
+                              {f::type, "A"},
+                              {f::business_pct, " 40"},
+                              {f::regular.cost, "20000"}});
+  schedule({machine, machine, machine,
+            asset({{f::description, "CAR ZERO"},
+                   {f::type, "A"},
+                   {f::business_pct, "  0"},
+                   {f::regular.cost, "20000"}}),
+            car, car,
+            asset({{f::description, "OLD CAR"},
+                   {f::type, "A"},
+                   {f::business_pct, " 40"},
+                   {f::regular.cost, "20000"},
+                   {f::placed, "070192"},
+                   {f::regular.sec179, "300"}})},
+           off);
+  const std::string text = file("DEPR.PRT");
+  const auto has = [&](const std::string& line) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  };
+  const auto depr_row = [](const Cols& c) {
+    const std::string line = c.end();
+    return row(line.substr(0, line.size() - 2));
+  };
+  // Part I through the amount-at-column writer: the business cost ends at column 61, the
+  // expense at 74.
+  has(depr_row(Cols().at(1, "MACHINE").at(36, " 7/01/93").at(55, "10,000.").at(69, "1,000.")));
+  has(depr_row(Cols().at(1, "Total").at(55, "30,000.").at(69, "3,000.")));
+  // Part V: no percentage at 0 %; an asset of an earlier year shows no expense.
+  has(Cols()
+          .at(1, "CAR ZERO")
+          .at(13, " 7/01/93")
+          .at(26, "   20,000.")
+          .at(36, "        0.")
+          .at(47, "DDB-5yr")
+          .at(58, "      0.")
+          .at(68, "     0.")
+          .end());
+  has(Cols()
+          .at(1, "OLD CAR")
+          .at(13, " 7/01/92")
+          .at(22, " 40%")
+          .at(26, "   20,000.")
+          .at(36, "    7,700.")
+          .at(47, "DDB-5yr")
+          .at(58, "  1,760.")
+          .at(68, "     0.")
+          .end());
+  has(row("Part V, Line 25   - Depreciation of Listed Property Used 50% OR less"));
+  EXPECT_EQ(text.find("Part V, Line 24"), std::string::npos);
+}
+
 TEST_F(ReportsTest, VehicleStatementAboveSixVehicles) {
   const ASSETREC car = asset({{f::type, "A"},
                               {f::total_miles, "15000"},
@@ -293,6 +351,26 @@ TEST_F(ReportsTest, VehicleStatementAboveSixVehicles) {
   for (int i = 1; i <= 6; ++i) expected += vehicle(i, "9000", "4000");
   expected += vehicle(7, "123456", "-12215");  // other miles -1,221,567 cut to six characters
   EXPECT_EQ(file("ST1.PRT"), expected);
+}
+
+TEST_F(ReportsTest, VehicleStatementNearThePageEndAndInALongFile) {
+  const ASSETREC car = asset({{f::type, "A"}, {f::total_miles, "15000"}});
+  // 593 records of another activity before the seven cars: more than the 500 the index held.
+  std::vector<ASSETREC> assets(593, asset({{f::activity, "X01"}, {f::type, "A"}}));
+  assets.insert(assets.end(), 7, car);
+  write_file(dir_ / "ASSETS.DAT", records(assets));
+  write_file(dir_ / "ST1.PRT", "earlier\r\n");
+  ASSERT_EQ(run_program([] { VEHSTMT("C01", "Schedule C ACME"); }, R"(, "LINECOUNT": {"1": 52})"),
+            0)
+      << out_.str() << err_.str();
+  const std::string text = file("ST1.PRT");
+  const std::size_t footer = text.find("Continued on Page 4");
+  const std::size_t title = text.find("Information on Use of Vehicles");
+  ASSERT_NE(footer, std::string::npos) << text;
+  EXPECT_LT(footer, title);
+  EXPECT_NE(text.find("Page:  4"), std::string::npos);
+  EXPECT_NE(text.find("\r\n  7    "), std::string::npos);  // seven vehicles, no eighth
+  EXPECT_EQ(text.find("\r\n  8    "), std::string::npos);
 }
 
 }  // namespace

@@ -313,6 +313,69 @@ TEST_F(ReportsTest, PartOneAndPartFiveLines) {
   EXPECT_EQ(text.find("Part V, Line 24"), std::string::npos);
 }
 
+TEST_F(ReportsTest, PreferenceStateAndPriorAmortisationReports) {
+  // A 1985 building: its entered federal 3,000 against 5,300 of minimum tax (negative) and no
+  // state figure (positive); a machine whose state figure is the larger one.
+  const ASSETREC building = asset({{f::description, "BUILDING"},
+                                   {f::type, "R"},
+                                   {f::placed, "070185"},
+                                   {f::regular.method, "6"},
+                                   {f::regular.period, "19"},
+                                   {f::regular.cost, "100000"},
+                                   {f::regular.convention, "F"},
+                                   {f::regular.year_amount, "3000"},
+                                   {f::amt.cost, "100000"},
+                                   {f::amt.method, "6"},
+                                   {f::amt.period, "19"}});
+  const ASSETREC machine = asset({{f::regular.method, "3"},
+                                  {f::state.cost, "10000"},
+                                  {f::state.method, "1"},
+                                  {f::state.period, " 5"}});
+  const ASSETREC amortisation = asset({{f::description, "LEASE COSTS"},
+                                       {f::type, "M"},
+                                       {f::placed, "070190"},
+                                       {f::regular.method, "3"},
+                                       {f::regular.period, "15"},
+                                       {f::regular.cost, "15000"}});
+  schedule({building, machine, amortisation, amortisation});
+  const std::string text = file("DEPR.PRT");
+  const auto has = [&](const std::string& line) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  };
+  has(Cols()
+          .at(1, "LEASE COSTS")
+          .at(27, " 7/01/90")
+          .at(36, "    15,000.")
+          .at(57, " 15 yr")
+          .at(64, "     1,000.")
+          .end());
+  // Section 9 starts on a page of its own after section 8.
+  has("\f" + depr_header() + row("Form 4562 Schedules, Schedule C ACME") +
+      row("Alternative Minimum Tax/Tax Preferences") +
+      row("Accelerated depr. of real property in service before 1987"));
+  const auto report_line = [](const char* n, const char* d, const char* date, const char* cost,
+                              const char* texts, const char* regular, const char* second,
+                              const char* adjustment) {
+    return Cols()
+        .at(1, n)
+        .at(5, d)
+        .at(18, date)
+        .at(25, cost)
+        .at(34, texts)
+        .at(45, "       0")
+        .at(54, regular)
+        .at(62, second)
+        .at(70, adjustment)
+        .end();
+  };
+  has(report_line("  1 ", "BUILDING    ", "070185", "  100000", "19 SL    ", "   3000", "   5300",
+                  "-2300"));
+  has(report_line("  1 ", "BUILDING    ", "070185", "       0", "0        ", "   3000", "      0",
+                  " 3000"));
+  has(report_line("  2 ", "MACHINE     ", "070193", "   10000", "5  DDB   hy", "   1000", "   2000",
+                  "-1000"));
+}
+
 TEST_F(ReportsTest, VehicleStatementAboveSixVehicles) {
   const ASSETREC car = asset({{f::type, "A"},
                               {f::total_miles, "15000"},

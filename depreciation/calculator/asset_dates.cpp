@@ -26,6 +26,15 @@ std::int32_t WideDate::number() const {
                   day);
 }
 
+std::string shown_date(std::string_view mmddyy, std::string_view separator) {
+  std::string text(mmddyy.substr(0, 6));
+  text.resize(6, ' ');
+  std::string out = text.substr(0, 2) + std::string(separator) + text.substr(2, 2) +
+                    std::string(separator) + text.substr(4, 2);
+  if (out[0] == '0') out[0] = ' ';
+  return out;
+}
+
 bool disposal_months(const CallDates& d, float& months) {
   const WideDate& disp = d.disposed;
   const WideDate& end = d.year_end;

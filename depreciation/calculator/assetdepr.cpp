@@ -12,15 +12,6 @@ namespace ts {
 
 namespace {
 
-// "MM / DD / YY" of the text as given, a leading "0" shown as a blank.
-std::string date_text(std::string_view mmddyy) {
-  std::string text(mmddyy.substr(0, 6));
-  text.resize(6, ' ');
-  std::string out = text.substr(0, 2) + " / " + text.substr(2, 2) + " / " + text.substr(4, 2);
-  if (out[0] == '0') out[0] = ' ';
-  return out;
-}
-
 bool credit_type(char type) {
   return type == 'N' || type == 'U' || type == 'A' || type == 'O';
 }
@@ -131,8 +122,8 @@ void ASSETDEPR(AssetDeprArgs& a) {
 
   for (int b = 1; b <= kBooks; ++b) a.YEARAMT[b] = a.DEPR[b];
   a.CALLCOUNT = to_int16(a.CALLCOUNT + 1);
-  a.SVCTEXT = date_text(a.SVCDATE);
-  a.DISPTEXT = date_text(a.DISPDATE);
+  a.SVCTEXT = shown_date(a.SVCDATE, " / ");
+  a.DISPTEXT = shown_date(a.DISPDATE, " / ");
 }
 
 }  // namespace ts

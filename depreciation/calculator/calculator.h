@@ -92,6 +92,10 @@ struct WideDate {
 };
 WideDate widen_date(std::string_view mmddyy);
 
+// An MMDDYY text as given, its three parts joined by `separator`, a leading "0" written as a
+// blank (" 3 / 05 / 93" with " / ", " 7/15/94" with "/").
+std::string shown_date(std::string_view mmddyy, std::string_view separator);
+
 // The widened dates of one call, made at its start.
 struct CallDates {
   WideDate placed, year_start, year_start2, transition, disposed, year_end, full_year_end;

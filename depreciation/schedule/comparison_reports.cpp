@@ -3,6 +3,7 @@
 // (section 10): the federal year's depreciation against a second book's.
 #include <string>
 
+#include "common/text_format.h"
 #include "depreciation/schedule/report_line.h"
 #include "depreciation/schedule/schedule.h"
 #include "platform/integers.h"
@@ -18,12 +19,6 @@ std::string_view message_of(int section) {
   if (section == 8) return " to AMT Report ";
   if (section == 9) return " to ATM Report ";
   return " to State Depr. Report ";
-}
-
-std::string fitted(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
 }
 
 struct Totals {
@@ -61,8 +56,8 @@ void print_report_section(ScheduleRun& run, int section) {
       const Amount regular = round_whole(a.YEARAMT[1] + (first_year ? a.SEC179[1] : Amount()));
       const Amount second = round_whole(a.YEARAMT[book] + (first_year ? a.SEC179[book] : Amount()));
       const Amount adjustment = round_whole(regular - second);
-      const std::string period = fitted(NUMSTR(static_cast<std::int64_t>(a.LIFE[book])), 2);
-      std::string method = fitted(method_name(a.METHOD[book]), 6);
+      const std::string period = PADRIGHT(NUMSTR(static_cast<std::int64_t>(a.LIFE[book])), " ", 2);
+      std::string method = PADRIGHT(method_name(a.METHOD[book]), " ", 6);
       const int code = a.METHOD[book];
       if (code == 1 || code == 2 || code == 5) {
         const char conv = section == 10 ? a.CONV[3] : a.CONV[1];

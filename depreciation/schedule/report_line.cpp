@@ -4,6 +4,7 @@
 #include "common/centre.h"
 #include "common/message_line.h"
 #include "common/state_block.h"
+#include "depreciation/calculator/calculator.h"
 #include "platform/dos.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
@@ -28,11 +29,7 @@ void ReportLine::end() {
 }
 
 std::string slashed_date(std::string_view mmddyy) {
-  std::string text(mmddyy.substr(0, 6));
-  text.resize(6, ' ');
-  std::string out = text.substr(0, 2) + "/" + text.substr(2, 2) + "/" + text.substr(4, 2);
-  if (out[0] == '0') out[0] = ' ';
-  return out;
+  return shown_date(mmddyy, "/");
 }
 
 std::string period_text(float years) {

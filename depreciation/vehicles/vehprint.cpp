@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/state_block.h"
+#include "common/text_format.h"
 #include "depreciation/asset_record/asset_record.h"
 #include "depreciation/vehicles/vehicles.h"
 #include "platform/dos.h"
@@ -13,12 +14,6 @@
 namespace ts {
 
 namespace {
-
-std::string fitted(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
 
 std::int16_t lines_used() {
   const StateBlock& s = state();
@@ -43,9 +38,9 @@ std::string vehicle_line(std::int32_t i, const ASSETREC& r) {
   const std::string_view total = r.field(f::total_miles);
   const Amount other =
       round_whole(val_amount(total) - val_amount(business) - val_amount(commuting));
-  return "  " + fitted(NUMSTR(i), 3) + "    " + fitted(RTRIM(business), 6) + "    " +
-         fitted(RTRIM(commuting), 6) + "   " + fitted(decimal_text(other), 6) + "  " +
-         fitted(RTRIM(total), 6) + std::string(6, ' ') + std::string(r.field(f::off_duty)) +
+  return "  " + PADRIGHT(NUMSTR(i), " ", 3) + "    " + PADRIGHT(RTRIM(business), " ", 6) + "    " +
+         PADRIGHT(RTRIM(commuting), " ", 6) + "   " + PADRIGHT(decimal_text(other), " ", 6) + "  " +
+         PADRIGHT(RTRIM(total), " ", 6) + std::string(6, ' ') + std::string(r.field(f::off_duty)) +
          std::string(8, ' ') + std::string(r.field(f::owner5)) + std::string(11, ' ') +
          std::string(r.field(f::personal_use));
 }

@@ -33,8 +33,7 @@ struct ListingTotals {
 
 void print_asset_listing(ScheduleRun& run) {
   ScheduleFrame& frame = run.frame;
-  frame.section = kListingSection;
-  frame.heading_done = false;
+  begin_section(frame, kListingSection);
   int listed = 0;
   ListingTotals totals;
   std::string date2 = state().DATE2.str();

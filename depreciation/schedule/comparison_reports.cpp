@@ -30,8 +30,7 @@ struct Totals {
 void print_report_section(ScheduleRun& run, int section) {
   ScheduleFrame& frame = run.frame;
   Totals totals;
-  frame.heading_done = false;
-  frame.section = section;
+  begin_section(frame, section);
   const int book = section == 10 ? 3 : 4;
   if (!run.sections[section].empty()) {
     // Each report starts on a page of its own.

@@ -178,8 +178,7 @@ void totals_block(int section, const SectionTotals& t) {
 void print_overflow_section(ScheduleRun& run, int section) {
   ScheduleFrame& frame = run.frame;
   SectionTotals totals;
-  frame.heading_done = false;
-  frame.section = section;
+  begin_section(frame, section);
   if (static_cast<int>(run.sections[section].size()) <= kSectionCapacity[section]) return;
   for (const std::int32_t number : run.sections[section]) {
     ASSETREC r;

@@ -62,6 +62,11 @@ std::array<std::string, 5> section_lines(int section) {
 
 }  // namespace
 
+void begin_section(ScheduleFrame& frame, int section) {
+  frame.section = section;
+  frame.heading_done = false;
+}
+
 void section_heading(ScheduleFrame& frame) {
   if (frame.heading_done) return;
   HeadingBlock block;

@@ -57,6 +57,8 @@ struct ScheduleFrame {
   std::string title;
 };
 
+// Makes `section` the current one, its heading not yet on the page.
+void begin_section(ScheduleFrame& frame, int section);
 // The heading of the current section unless it is on the page already: its block through
 // DEPRBLOCK, the mark set, 5 lines counted.
 void section_heading(ScheduleFrame& frame);

@@ -6,6 +6,7 @@
 #include "common/state_block.h"
 #include "depreciation/schedule/schedule.h"
 #include "depreciation/vehicles/vehicles.h"
+#include "platform/strings.h"
 #include "tests/depreciation/depreciation_fixture.h"
 
 namespace ts::testing {
@@ -350,9 +351,9 @@ TEST_F(ReportsTest, PreferenceStateAndPriorAmortisationReports) {
           .at(64, "     1,000.")
           .end());
   // Section 9 starts on a page of its own after section 8.
-  has("\f" + depr_header() + row("Form 4562 Schedules, Schedule C ACME") +
-      row("Alternative Minimum Tax/Tax Preferences") +
-      row("Accelerated depr. of real property in service before 1987"));
+  has(ts::concat({"\f", depr_header(), row("Form 4562 Schedules, Schedule C ACME"),
+                  row("Alternative Minimum Tax/Tax Preferences"),
+                  row("Accelerated depr. of real property in service before 1987")}));
   const auto report_line = [](const char* n, const char* d, const char* date, const char* cost,
                               const char* texts, const char* regular, const char* second,
                               const char* adjustment) {

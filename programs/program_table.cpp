@@ -6,6 +6,7 @@
 #include "programs/calc/pass_programs.h"
 #include "programs/calc/svorn.h"
 #include "programs/diagnostics/diagnostics_programs.h"
+#include "programs/loaders990/n00murk1.h"
 #include "programs/printctl/autoload_drivers.h"
 #include "programs/printctl/print_front_ends.h"
 #include "programs/statements/f00murk1.h"
@@ -23,7 +24,7 @@ const std::vector<ProgramEntry>& program_table() {
   static const std::vector<ProgramEntry> table = {
       {"SVORN", SVORN_main},       {"F00MURK1", F00MURK1_main}, {"FKEM", FKEM_main},
       {"BKEM", BKEM_main},         {"NKEM", NKEM_main},         {"PTALVERO", PTALVERO_main},
-      {"CTALVERO", CTALVERO_main}, {"STALVERO", STALVERO_main},
+      {"CTALVERO", CTALVERO_main}, {"STALVERO", STALVERO_main}, {"N00MURK1", N00MURK1_main},
   };
   return table;
 }

@@ -37,29 +37,6 @@ OVFREC item(std::int32_t next, std::string_view copy, std::string_view line,
   return r;
 }
 
-// A numbered-list record.
-OVFREC entry(std::int32_t next, int list, std::string_view description, std::string_view amount,
-             std::string_view second = "") {
-  OVFREC r;
-  r.set_next(next);
-  r.set_list(list);
-  r.set_description(description);
-  r.set_first_amount_text(amount);
-  r.set_field(61, 10, second);
-  return r;
-}
-
-// A list table file of 150 lines, the given entries' first records set.
-std::string list_table(const std::map<int, int>& firsts) {
-  std::string text;
-  for (int k = 1; k <= 150; ++k) {
-    const auto it = firsts.find(k);
-    text += it == firsts.end() ? " 0,  0,  0\r\n"
-                               : concat({" ", std::to_string(it->second), ",  0,  0\r\n"});
-  }
-  return text;
-}
-
 // A Form 1041 return C:\CL00001F with input screens F1 (lines 1-99) and F2 (100-120).
 std::string return_state(const std::string& extra = "", int channel = 1,
                          const std::string& channels = "") {
@@ -176,13 +153,14 @@ class NumberedListTest : public StatementRunTest {
     write_records(
         dir_ / "CL00001F.OVF",
         {
-            entry(2, 1, "Interest", "10.4", "99"),  // 1: type R
-            entry(3, 1, "", ""), entry(4, 1, "Dividends", "10.5"), entry(0, 1, "Loss", "-2.5"),
-            entry(6, 2, "Cash", "100", "0"),  // 5: type B
-            entry(0, 2, "Land", "200", "0.3"),
-            entry(8, 3, "Stock", "0", "50"),  // 7: first amounts 0
-            entry(0, 3, "Bonds", "", "60.5"), entry(0, 4, "Salaries", "40", "60"),  // 9: G&A
-            entry(0, 5, "", "", ""),  // 10: nothing filled
+            list_entry(2, 1, "Interest", "10.4", "99"),  // 1: type R
+            list_entry(3, 1, "", ""), list_entry(4, 1, "Dividends", "10.5"),
+            list_entry(0, 1, "Loss", "-2.5"), list_entry(6, 2, "Cash", "100", "0"),  // 5: type B
+            list_entry(0, 2, "Land", "200", "0.3"),
+            list_entry(8, 3, "Stock", "0", "50"),  // 7: first amounts 0
+            list_entry(0, 3, "Bonds", "", "60.5"),
+            list_entry(0, 4, "Salaries", "40", "60"),  // 9: G&A
+            list_entry(0, 5, "", "", ""),              // 10: nothing filled
         });
     write_file(dir_ / "CL00001F.LST", list_table({{1, 1}, {2, 5}, {3, 7}, {4, 9}, {5, 10}}));
   }
@@ -258,7 +236,7 @@ TEST_F(NumberedListTest, EachTypeWithItsColumnsRoundingAndTotals) {
 TEST_F(NumberedListTest, TheLastItemAndTheTotalsStayTogether) {
   std::vector<OVFREC> records;
   for (int k = 1; k <= 8; ++k)
-    records.push_back(entry(k < 8 ? k + 1 : 0, 1, "Item " + std::to_string(k), "1"));
+    records.push_back(list_entry(k < 8 ? k + 1 : 0, 1, "Item " + std::to_string(k), "1"));
   write_records(dir_ / "CL00001F.OVF", records);
   write_file(dir_ / "CL00001F.LST", list_table({{1, 1}}));
   registry_.add("LIST", [] {
@@ -346,9 +324,10 @@ TEST_F(NumberedListTest, DirectItemsWithListsAndThePageBreakRoutine) {
 }
 
 TEST_F(NumberedListTest, ALoopingChainIsReportedAndWhatWasReadIsPrinted) {
-  write_records(dir_ / "CL00001F.OVF", {entry(2, 1, "First", "1"), entry(1, 1, "Second", "2"),
-                                        item(4, "0", "100", "F2", "Screen one", "5"),
-                                        item(3, "0", "100", "F2", "Two", "6")});
+  write_records(
+      dir_ / "CL00001F.OVF",
+      {list_entry(2, 1, "First", "1"), list_entry(1, 1, "Second", "2"),
+       item(4, "0", "100", "F2", "Screen one", "5"), item(3, "0", "100", "F2", "Two", "6")});
   write_file(dir_ / "CL00001F.LST", list_table({{1, 1}, {150, 3}}));
   registry_.add("LOOP", [] {
     POPINP3();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "common/list_files.h"
 #include "platform/dos.h"
 #include "platform/json.h"
+#include "platform/strings.h"
 #include "programs/cli/taxsuite_cli.h"
 #include "tests/programs/test_files.h"
 
@@ -111,6 +113,29 @@ inline void write_records(const fs::path& path, const std::vector<OVFREC>& recor
   std::string bytes;
   for (const OVFREC& r : records) bytes += r.bytes();
   write_file(path, bytes);
+}
+
+// A numbered-list record.
+inline OVFREC list_entry(std::int32_t next, int list, std::string_view description,
+                         std::string_view amount, std::string_view second = "") {
+  OVFREC r;
+  r.set_next(next);
+  r.set_list(list);
+  r.set_description(description);
+  r.set_first_amount_text(amount);
+  r.set_field(61, 10, second);
+  return r;
+}
+
+// A list table file of 150 lines, the given entries' first records set.
+inline std::string list_table(const std::map<int, int>& firsts) {
+  std::string text;
+  for (int k = 1; k <= 150; ++k) {
+    const auto it = firsts.find(k);
+    text += it == firsts.end() ? " 0,  0,  0\r\n"
+                               : concat({" ", std::to_string(it->second), ",  0,  0\r\n"});
+  }
+  return text;
 }
 
 }  // namespace ts::testing

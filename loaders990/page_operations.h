@@ -1,0 +1,67 @@
+// The operations every page of the Form 990-family page loaders shares: the tax-period fields,
+// the answer marks, the centring of check boxes, the numbered lists that go to a field or to a
+// statement, the zero display of a field's layout and the end-of-form flush of the statement
+// channel. Field n means FLDVAL(n) of the page in hand; an answer is a one-character typed value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ts {
+
+enum class TaxPeriodKind {
+  full,           // page 1 of Forms 990, 990-PF, 990-T and 990EZ: fields 1, 2 and 3
+  voucher_page1,  // field 44
+  voucher_page2,  // fields 4, 11 and 18
+};
+
+// The year of a tax-period field: the four-digit year less 1900, so 1995 gives "95" and a year
+// from 2000 on three digits ("100"). The pages of the forms served here have room for two.
+std::string tax_period_year(std::int16_t year);
+
+// The tax-period fields from the beginning and ending dates TVC(1) and TVC(2) (MMDDYY). Numbers
+// are written without leading blanks or zeros ("7/1", "6/30", "95"). A calendar tax year
+// ("0101" + TAXYEAR to "1231" + TAXYEAR, blanks trimmed) writes nothing.
+//   full: field 1 := begin month/day, field 2 := end month/day, field 3 := end year;
+//   voucher_page1: field 44 := end month/end year; voucher_page2: fields 4, 11 and 18 as well.
+void TAXPERIOD(TaxPeriodKind kind);
+
+// Answer marks. `mark` goes into field a ("X", or " X" where a page asks for it); the mark of
+// field b is always "X". An answer that no rule names writes nothing.
+//   MARKY: "Y" marks a.
+//   MARKYN: "Y" marks a, "N" marks b.
+//   MARKYND: as MARKYN, and "D" writes "N/A" into a.
+//   MARKYNO: as MARKYN, and any other answer, blank included, writes "N/A" into a.
+void MARKY(std::string_view answer, std::int16_t a, std::string_view mark = "X");
+void MARKYN(std::string_view answer, std::int16_t a, std::int16_t b, std::string_view mark = "X");
+void MARKYND(std::string_view answer, std::int16_t a, std::int16_t b, std::string_view mark = "X");
+void MARKYNO(std::string_view answer, std::int16_t a, std::int16_t b, std::string_view mark = "X");
+
+// Centres the field's value in three characters by padding it on the left with characters of
+// code 255: (3 - length) / 2 of them, halves rounded to even (two for an empty value, one for a
+// single character, none for two or three). A value longer than three characters is left alone.
+void BOXCENTER(std::int16_t field);
+
+// Numbered list `list` whose answer is "Y": with more than one filled item the field gets
+// STMTREF (all 11 characters) and the list is written as a statement with the two titles and
+// the column kind "R"; with one the field gets the description of the list's first item. Needs
+// the list table loaded (POPINP3) and the statement channel open.
+void LISTFIELD(std::int16_t list, std::string_view answer, std::int16_t field,
+               std::string_view title1, std::string_view title2);
+
+// Numbered list `list` whose answer is "Y" and that has a filled item, written as a statement
+// with the two titles and the column kind ("R", or "G&A" where a page asks for it); no field is
+// written. Needs the list table loaded and the channel open, as LISTFIELD does.
+void LISTONLY(std::int16_t list, std::string_view answer, std::string_view title1,
+              std::string_view title2, std::string_view kind = "R");
+
+// FLDDEF(field) loses its first character: the field then shows a zero amount.
+void ZEROSHOW(std::int16_t field);
+
+// The end of a form's statements: opens the channel, starts a new statement page when the
+// current one holds lines, sets the line count to 0 and closes the channel, so that the next
+// form's statements begin on a page of their own.
+void STMTFLUSH();
+
+}  // namespace ts

@@ -1,0 +1,38 @@
+#include "programs/loaders990/n00murk1.h"
+
+namespace ts {
+
+namespace {
+
+// The pages each form fills; a page without its fill routine yet changes nothing.
+constexpr PageArm kForm990[] = {{1, nullptr}, {2, nullptr}, {3, nullptr},
+                                {4, nullptr}, {5, nullptr}, {6, nullptr}};
+// Pages 10 and 11 of Form 990-PF have nothing to fill.
+constexpr PageArm kForm990PF[] = {{1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr},
+                                  {5, nullptr}, {6, nullptr}, {7, nullptr}, {8, nullptr},
+                                  {9, nullptr}, {12, nullptr}};
+// Page 3 of Form 990-T has nothing to fill.
+constexpr PageArm kForm990T[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}};
+constexpr PageArm kForm990EZ[] = {{1, nullptr}, {2, nullptr}};
+constexpr PageArm kScheduleA[] = {{1, nullptr}, {2, nullptr}, {3, nullptr},
+                                  {4, nullptr}, {5, nullptr}, {6, nullptr}};
+constexpr PageArm kBusinessCover[] = {{1, nullptr}};
+constexpr PageArm kCover[] = {{1, nullptr}};
+constexpr PageArm kVouchers[] = {{1, nullptr}, {2, nullptr}};
+
+}  // namespace
+
+std::span<const FormArm> n00murk1_forms() {
+  static constexpr FormArm kForms[] = {
+      {"990", kForm990},    {"90P", kForm990PF},      {"990T", kForm990T},    {"90EZ", kForm990EZ},
+      {"990A", kScheduleA}, {"BCVR", kBusinessCover}, {"CVR", kCover},        {"41ES", kVouchers},
+      {"41ST", kVouchers},  {"1041EST", kVouchers},   {"1041ESP", kVouchers},
+  };
+  return kForms;
+}
+
+void N00MURK1_main() {
+  run_page_loader(n00murk1_forms());
+}
+
+}  // namespace ts

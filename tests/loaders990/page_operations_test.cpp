@@ -27,7 +27,7 @@ class PageOperationsTest : public StatementRunTest {
       StateBlock& s = state();
       s.FLDVAL.redim({0, 50});
       s.FLDDEF.redim({0, 50});
-      for (int k = 1; k <= 50; ++k) s.FLDVAL(k) = "old";
+      for (int k = 1; k <= 50; ++k) s.FLDVAL(k) = std::string("old");
       op();
       for (int k = 0; k <= 50; ++k) fields.push_back(s.FLDVAL(k));
     });
@@ -112,8 +112,8 @@ TEST_F(PageOperationsTest, CheckBoxesCentredAndZeroLayouts) {
       s.FLDVAL(k + 1) = values[k];
       BOXCENTER(static_cast<std::int16_t>(k + 1));
     }
-    s.FLDDEF(1) = "0##,###";
-    s.FLDDEF(2) = "";
+    s.FLDDEF(1) = std::string("0##,###");
+    s.FLDDEF(2).clear();
     ZEROSHOW(1);
     ZEROSHOW(2);
     layouts = {s.FLDDEF(1), s.FLDDEF(2)};

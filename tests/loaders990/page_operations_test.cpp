@@ -88,10 +88,11 @@ TEST_F(PageOperationsTest, AnswerMarks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& [answer, expected] :
+    for (const auto& row :
          {std::pair{"Y", c.y}, std::pair{"N", c.n}, std::pair{"D", c.d}, std::pair{" ", c.blank}}) {
+      const char* answer = row.first;
       const auto fields = fields_after([&] { c.mark(answer, 1, 2, "X"); });
-      EXPECT_EQ((std::vector<std::string>{fields[1], fields[2]}), expected) << answer;
+      EXPECT_EQ((std::vector<std::string>{fields[1], fields[2]}), row.second) << answer;
     }
   }
   // A page's own mark goes into the first field only.

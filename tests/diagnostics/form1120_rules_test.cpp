@@ -181,7 +181,7 @@ class Form1120RulesTest : public ::testing::Test {
     write_file(dir_ / "c00dmult.dat", "groups\r\n0\r\nname\r\n");
     std::vector<testing::HelpEntry> messages;
     for (std::size_t i = 0; i < std::size(kCases) + 2; ++i) {
-      char key[16];
+      char key[32];
       std::snprintf(key, sizeof key, "%03zuVETKA", i + 1);
       messages.push_back(
           {key, testing::help_text({"Rule " + std::to_string(i + 1) + " failed", "FORM 1120"})});

@@ -6,6 +6,7 @@
 
 #include "calc/form1065/form1065.h"
 #include "calc/form1120s/form1120s.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/number_text.h"
 
@@ -18,8 +19,8 @@ Amount amount(const char* text) {
 
 class FirstPassAmounts : public ::testing::Test {
  protected:
-  void SetUp() override { reset_state(); }
-  void TearDown() override { reset_state(); }
+  void SetUp() override { reset_all(); }
+  void TearDown() override { reset_all(); }
   static void enter(int k, const char* text) { state().TVD(k) = text; }
   static Amount cell(int n) { return state().AMOUNTS(n); }
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/form1120/form1120.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
 
 namespace ts {
@@ -13,7 +14,7 @@ Amount A(std::int64_t whole) {
 
 class Form1120Income : public ::testing::Test {
  protected:
-  void SetUp() override { reset_state(); }
+  void SetUp() override { reset_all(); }
   static StateBlock& st() { return state(); }
 };
 

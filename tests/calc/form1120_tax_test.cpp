@@ -5,6 +5,7 @@
 
 #include "calc/form1120/form1120.h"
 #include "common/dates.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
 
 namespace ts {
@@ -16,7 +17,7 @@ Amount A(std::int64_t whole) {
 
 class Form1120Tax : public ::testing::Test {
  protected:
-  void SetUp() override { reset_state(); }
+  void SetUp() override { reset_all(); }
   static StateBlock& st() { return state(); }
   void year(const char* first, const char* last) {
     st().TVC(1) = first;

@@ -9,8 +9,8 @@
 
 #include "calc/dispatcher/dispatcher.h"
 #include "calc/dispatcher/staged_files.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
-#include "platform/console.h"
 #include "platform/dos_fixture.h"
 
 namespace ts {
@@ -35,9 +35,8 @@ std::string blank_lines(int count) {
 class ReturnFilesTest : public ts::testing::DosTest {
  protected:
   void SetUp() override {
+    reset_all();
     DosTest::SetUp();
-    reset_console();
-    reset_state();
     StateBlock& s = state();
     s.CLIENTBASE = "C:\\DATA\\SM00001S";
     s.DIAGFILE = "C:\\DATA\\SM00001S.DGN";
@@ -68,6 +67,10 @@ class ReturnFilesTest : public ts::testing::DosTest {
     s.CALCSTATE = 1;
     s.DATACHG = -1;
     write_host("c/DATA/SM00001S.DGN", "report");
+  }
+  void TearDown() override {
+    DosTest::TearDown();
+    reset_all();
   }
 
   // RETDATA of the fixture up to its amount section.

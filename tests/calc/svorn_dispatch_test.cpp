@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "common/state_json.h"
 #include "platform/json.h"
@@ -29,9 +30,13 @@ class SvornDispatchTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    reset_all();
     register_programs(registry_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    reset_all();
+    fs::remove_all(dir_);
+  }
 
   // A return arriving up to date (CALCSTATE 0) with changed data, one open typed-variable slot.
   static StateBlock arriving(std::int16_t code, std::int16_t batch) {

@@ -9,8 +9,8 @@
 
 #include "calc/dispatcher/dispatcher.h"
 #include "common/msg_support.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
-#include "platform/console.h"
 #include "platform/dos_fixture.h"
 #include "platform/runner.h"
 #include "platform/speaker.h"
@@ -22,9 +22,8 @@ namespace {
 class SvornStepsTest : public ts::testing::DosTest {
  protected:
   void SetUp() override {
+    reset_all();
     DosTest::SetUp();
-    reset_console();
-    reset_state();
     StateBlock& s = state();
     s.REVATTR = 0x70;
     s.DEPRFILE = "C:\\SM00001S.DEP";
@@ -33,6 +32,10 @@ class SvornStepsTest : public ts::testing::DosTest {
     s.AMOUNTS(680) = Amount(1000);
     s.AMOUNTS(668) = Amount(500);
     s.AMOUNTS(679) = Amount(4499);
+  }
+  void TearDown() override {
+    DosTest::TearDown();
+    reset_all();
   }
   // One key that records the screen when it is taken.
   void one_key() {

@@ -28,8 +28,6 @@ class ErrorScreenTest : public MsgTest {
  protected:
   void SetUp() override {
     MsgTest::SetUp();
-    reset_runner();
-    reset_dos();
     runner().set_registry(&registry_);
     // One sink per test and process: tests run side by side under ctest -j and in other builds.
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -38,11 +36,6 @@ class ErrorScreenTest : public MsgTest {
         ("error_screen_" + std::string(info->name()) + "_" + std::to_string(::getpid()) + ".out");
     std::filesystem::remove(lpt1_);
     ASSERT_TRUE(dos().set_lpt_option("1=" + lpt1_.string()));
-  }
-  void TearDown() override {
-    trapping_off();
-    reset_runner();
-    reset_dos();
   }
 
   // A program that prints one line on LPT1 under the error screen of `options`, leaving to

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/help_window.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -61,6 +62,7 @@ struct Call {
 class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_all();
     dir_ = testing_files::fresh_test_dir("taxsuite_help_");
     registry_.add("HELP", [this] {
       for (int r = 1; r <= kScreenRows; ++r) screen().print_at(r, 1, std::string(80, '.'), 0x07);
@@ -77,8 +79,7 @@ class HelpWindowTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    reset_help_libraries();
-    reset_dos();
+    reset_all();
     fs::remove_all(dir_);
   }
 

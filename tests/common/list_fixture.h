@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/list_files.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/key.h"
 #include "platform/keyboard.h"
@@ -52,18 +53,15 @@ class BoxRecorder : public KeySource {
 class ListTest : public DosTest {
  protected:
   void SetUp() override {
+    reset_all();
     DosTest::SetUp();
-    reset_state();
-    reset_screen();
-    reset_keyboard();
-    reset_windows();
     keyboard().set_source(std::make_unique<BoxRecorder>(boxes));
     std::filesystem::create_directories(host("c/CL"));
     state().CLIENTBASE = "C:\\CL\\AB00001C";
   }
   void TearDown() override {
-    reset_state();
     DosTest::TearDown();
+    reset_all();
   }
 
   // Host path of a client file by its extension ("OVF").

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/clock.h"
 #include "platform/key_script.h"
@@ -49,12 +50,7 @@ class RecordingKeys : public KeySource {
 class MsgTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_screen();
-    reset_keyboard();
-    reset_clock();
-    reset_speaker();
-    reset_windows();
-    reset_state();
+    reset_all();
     auto& block = state();
     block.NORMFG = 7;
     block.NORMBG = 1;
@@ -63,6 +59,7 @@ class MsgTest : public ::testing::Test {
     block.FRAMEATTR = 0x1F;
     block.REVATTR = 0x70;
   }
+  void TearDown() override { reset_all(); }
 
   // Keys in the notation of the key scripts; the screen is recorded as each one is taken.
   void keys(std::string_view script) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/name_format.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
 
 namespace ts {
@@ -10,8 +11,8 @@ namespace {
 
 class NameFormatTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_state(); }
-  void TearDown() override { reset_state(); }
+  void SetUp() override { reset_all(); }
+  void TearDown() override { reset_all(); }
 };
 
 struct NameCase {

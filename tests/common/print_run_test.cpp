@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/print_run.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "programs/cli/taxsuite_cli.h"
@@ -51,6 +52,7 @@ std::string print_state(const std::string& slcode, int page, int copy, const std
 class PrintRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_all();
     dir_ = testing_files::fresh_test_dir("taxsuite_print_run_");
     registry_.add("PAGE", [this] {
       JOBPARAMS();
@@ -62,7 +64,7 @@ class PrintRunTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    reset_dos();
+    reset_all();
     fs::remove_all(dir_);
   }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/open_screen_library.h"
+#include "common/reset_all.h"
 #include "common/screen_library.h"
 #include "common/state_block.h"
 #include "platform/dos_fixture.h"
@@ -15,15 +16,13 @@ namespace {
 class ScreenLibraryFileTest : public testing::DosTest {
  protected:
   void SetUp() override {
+    reset_all();
     DosTest::SetUp();
-    reset_screen_library();
-    reset_screen();
     build_library();
   }
   void TearDown() override {
-    reset_screen_library();
-    reset_screen();
     DosTest::TearDown();
+    reset_all();
   }
   void build_library() {
     spec = test::slb_pattern_screen("PRINT3", 5, 2);

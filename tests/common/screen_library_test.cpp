@@ -1,6 +1,7 @@
 #include "common/screen_library.h"
 
 #include "common/open_screen_library.h"
+#include "common/reset_all.h"
 
 #include <gtest/gtest.h>
 
@@ -41,18 +42,14 @@ class TestSource : public SlbSource {
 class ScreenLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_screen_library();
-    reset_screen();
+    reset_all();
     screen_library().set_opener([this](std::string_view name) -> SlbOpened {
       auto it = files.find(std::string(name));
       if (it == files.end()) return {nullptr, SLB_NOT_OPEN};
       return {std::make_unique<TestSource>(it->second, fail_from, fail_to, fail_status), SLB_OK};
     });
   }
-  void TearDown() override {
-    reset_screen_library();
-    reset_screen();
-  }
+  void TearDown() override { reset_all(); }
 
   SlbStatus show_in(const Bytes& library, int row, int col, std::string_view name) {
     files["TAX.SLB"] = library;

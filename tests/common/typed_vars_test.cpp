@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "common/state_json.h"
 #include "common/typed_vars.h"
@@ -28,9 +29,8 @@ class TypedVarsTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    reset_dos();
+    reset_all();
     ASSERT_TRUE(dos().set_drive_option("C=" + dir_.string()));
-    reset_state();
     StateBlock& s = state();
     s.FILECOUNT = 1;
     s.FILESLOT = 1;
@@ -38,8 +38,7 @@ class TypedVarsTest : public ::testing::Test {
     s.FILETAB(1).FTDATA = "T.DAT";
   }
   void TearDown() override {
-    reset_dos();
-    reset_state();
+    reset_all();
     fs::remove_all(dir_);
   }
 

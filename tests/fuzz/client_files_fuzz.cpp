@@ -21,13 +21,12 @@
 
 #include "calc/dispatcher/dispatcher.h"
 #include "calc/first_pass/first_pass.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/key.h"
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
-#include "platform/screen.h"
-#include "platform/windows.h"
 #include "tests/fuzz/fuzz_entry.h"
 
 namespace {
@@ -75,16 +74,12 @@ void place(const char* name, bool exists, std::span<const std::uint8_t> bytes) {
 }
 
 void fresh_world() {
-  ts::reset_dos();
+  ts::reset_all();
   ts::dos().drives().clear();
   ts::dos().drives().map('C', folder());
   ts::dos().drives().set_current_drive('C');
   for (int port = 1; port <= 3; ++port)
     ts::dos().printers().set_sink(port, folder() / ("lpt" + std::to_string(port) + ".out"));
-  ts::reset_state();
-  ts::reset_screen();
-  ts::reset_windows();
-  ts::reset_keyboard();
   ts::keyboard().set_source(std::make_unique<EnterKeys>());
   ts::state().CLIENTBASE = "C:\\AB00001C";
 }

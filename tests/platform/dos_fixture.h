@@ -1,5 +1,7 @@
-// A fresh DOS world for each test: drive C: and D: on new temporary folders, printer sinks in
-// C:'s folder, and helpers to build and read host files byte by byte.
+// A fresh DOS world for each test: every service of the platform at its start, drive C: and D: on
+// new temporary folders, printer sinks in C:'s folder, and helpers to build and read host files
+// byte by byte. A fixture of a higher layer calls `reset_all()` before `DosTest::SetUp()` and
+// after `DosTest::TearDown()`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "platform/dos.h"
+#include "platform/platform_reset.h"
 #include "platform/rt_error.h"
 
 namespace ts::testing {
@@ -25,7 +28,7 @@ class DosTest : public ::testing::Test {
     std::filesystem::remove_all(base_);
     std::filesystem::create_directories(base_ / "c");
     std::filesystem::create_directories(base_ / "d");
-    reset_dos();
+    reset_platform();
     dos().drives().clear();
     dos().drives().map('C', base_ / "c");
     dos().drives().map('D', base_ / "d");
@@ -34,8 +37,7 @@ class DosTest : public ::testing::Test {
       dos().printers().set_sink(port, base_ / ("lpt" + std::to_string(port) + ".out"));
   }
   void TearDown() override {
-    reset_dos();
-    trapping_off();
+    reset_platform();
     std::filesystem::remove_all(base_);
   }
 

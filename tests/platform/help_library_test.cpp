@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "platform/platform_reset.h"
 #include "tests/common/help_library_writer.h"
 #include "tests/programs/test_files.h"
 
@@ -32,12 +33,12 @@ TEST(HelpFileName, ExtensionReplacedOrAppended) {
 class HelpLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_platform();
     dir_ = testing_files::fresh_test_dir("taxsuite_hlp_");
     dos().set_drive_option("C=" + dir_.string());
   }
   void TearDown() override {
-    reset_help_libraries();
-    reset_dos();
+    reset_platform();
     fs::remove_all(dir_);
   }
 

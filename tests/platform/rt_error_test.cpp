@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "platform/error_texts.h"
+#include "platform/platform_reset.h"
 
 namespace ts {
 namespace {
 
 class RuntimeErrorTest : public ::testing::Test {
  protected:
-  void TearDown() override { trapping_off(); }
+  void SetUp() override { reset_platform(); }
+  void TearDown() override { reset_platform(); }
 };
 
 TEST_F(RuntimeErrorTest, RetryableRetriesWhileTheHandlerAsks) {

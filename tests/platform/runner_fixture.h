@@ -1,4 +1,6 @@
-// A runner with a registry of the test's own, and the trace of the programs each run started.
+// A runner with a registry of the test's own, and the trace of the programs each run started;
+// every service of the platform starts fresh. A fixture of a higher layer calls `reset_all()`
+// before `RunnerFixture::SetUp()` and after `RunnerFixture::TearDown()`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform_reset.h"
 #include "platform/runner.h"
 
 namespace ts::testing {
@@ -14,10 +17,10 @@ namespace ts::testing {
 class RunnerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_runner();
+    reset_platform();
     runner().set_registry(&registry_);
   }
-  void TearDown() override { reset_runner(); }
+  void TearDown() override { reset_platform(); }
 
   RunOutcome run(std::string_view first) {
     trace_.clear();

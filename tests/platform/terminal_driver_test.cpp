@@ -95,7 +95,7 @@ TEST(TerminalRenderTest, DrawsOnlyChangesInAnsiColours) {
 // The program that the tmux smoke test runs in a real terminal: a box, and the code of each key.
 TEST(TerminalSmoke, Demo) {
   if (std::getenv("TS_TERMINAL_DEMO") == nullptr) GTEST_SKIP() << "run by the tmux smoke test";
-  reset_console();
+  reset_platform();
   TerminalSession session;
   BOXDRAW(5, 10, 15, 70, 2, 0x1F, 0x1F);
   screen().print_at(7, 12, "Terminal smoke test", 0x1E);

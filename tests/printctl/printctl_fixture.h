@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -106,9 +107,12 @@ class Dump {
 
 class PrintctlTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = testing_files::fresh_test_dir("taxsuite_printctl_"); }
+  void SetUp() override {
+    reset_all();
+    dir_ = testing_files::fresh_test_dir("taxsuite_printctl_");
+  }
   void TearDown() override {
-    reset_dos();
+    reset_all();
     fs::remove_all(dir_);
   }
 

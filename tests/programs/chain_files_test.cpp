@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/error_texts.h"
@@ -27,6 +28,7 @@ using testing_files::write_file;
 class ChainFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_all();
     dir_ = testing_files::fresh_test_dir("taxsuite_chain_");
     std::ofstream(dir_ / "IN.TXT", std::ios::binary) << "one\r\ntwo\r\n";
     std::ofstream(dir_ / "REC.DAT", std::ios::binary) << "ABCDEFGHabcdefgh";
@@ -61,7 +63,7 @@ class ChainFilesTest : public ::testing::Test {
     registry_.add("MISSING", [] { dos().open("NOSUCH.DAT", FileMode::input, 1); });
   }
   void TearDown() override {
-    reset_dos();
+    reset_all();
     fs::remove_all(dir_);
   }
 

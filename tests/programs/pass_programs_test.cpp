@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/runner_fixture.h"
 
@@ -54,9 +55,13 @@ TEST(PassPrograms, ProceduresInOrderAndSuccessorNames) {
 class PassChains : public testing::RunnerFixture {
  protected:
   void SetUp() override {
+    reset_all();
     RunnerFixture::SetUp();
-    reset_state();
     register_pass_programs(registry_);
+  }
+  void TearDown() override {
+    RunnerFixture::TearDown();
+    reset_all();
   }
 };
 

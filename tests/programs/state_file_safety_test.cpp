@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/json.h"
@@ -82,6 +83,7 @@ std::set<std::string> entries(const fs::path& dir) {
 class StateFileSafetyTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_all();
     dir_ = testing_files::fresh_test_dir("state_safety_");
     state_ = dir_ / "STATE.json";
     registry_.add("A", [this] {
@@ -96,6 +98,7 @@ class StateFileSafetyTest : public ::testing::Test {
     });
   }
   void TearDown() override {
+    reset_all();
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
     for (const auto& e : fs::recursive_directory_iterator(dir_))
       if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);

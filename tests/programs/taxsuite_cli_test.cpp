@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
@@ -25,6 +26,7 @@ using testing_files::write_file;
 class TaxsuiteCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_all();
     dir_ = testing_files::fresh_test_dir("taxsuite_cli_");
     state_ = dir_ / "STATE.json";
     registry_.add("A", [] {
@@ -39,7 +41,10 @@ class TaxsuiteCliTest : public ::testing::Test {
     registry_.add("FAIL", [] { raise_error(53); });
     registry_.add("LOOP", [] { start_program("LOOP"); });
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    reset_all();
+    fs::remove_all(dir_);
+  }
 
   int run(std::vector<std::string> args, std::string_view invoked_as = "taxsuite") {
     out_.str("");

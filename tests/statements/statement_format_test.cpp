@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/rt_error.h"
 #include "statements/statement_format.h"
@@ -13,10 +14,10 @@ namespace {
 class FieldRoutinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_state();
+    reset_all();
     state().FLDVAL.redim(8);
   }
-  void TearDown() override { reset_state(); }
+  void TearDown() override { reset_all(); }
 };
 
 TEST_F(FieldRoutinesTest, AmountsEndAtTheirColumn) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/list_files.h"
+#include "common/reset_all.h"
 #include "platform/dos.h"
 #include "platform/json.h"
 #include "platform/strings.h"
@@ -69,9 +70,12 @@ class StatementRunTest : public ::testing::Test {
   }
 
  protected:
-  void SetUp() override { dir_ = testing_files::fresh_test_dir("taxsuite_stmt_"); }
+  void SetUp() override {
+    reset_all();
+    dir_ = testing_files::fresh_test_dir("taxsuite_stmt_");
+  }
   void TearDown() override {
-    reset_dos();
+    reset_all();
     fs::remove_all(dir_);
   }
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "common/typed_vars.h"
 #include "diagnostics/program/diagnostics_program.h"
+#include "diagnostics/report/report.h"
 #include "platform/dos.h"
 #include "platform/help_library.h"
 #include "programs/cli/taxsuite_cli.h"
@@ -77,6 +79,8 @@ std::string ovf_record(int next, int previous, char mark) {
 class DiagnosticsProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_viewer();
+    reset_all();
     dir_ = testing_files::fresh_test_dir("taxsuite_diag_");
     write_file(dir_ / "c00dmult.dat", kGroupList);
     write_file(dir_ / "cvetka94.dat", kRuleList);
@@ -105,8 +109,8 @@ class DiagnosticsProgramTest : public ::testing::Test {
       registry_.add(build.program_id, [&build] { run_diagnostics(build); });
   }
   void TearDown() override {
-    reset_help_libraries();
-    reset_dos();
+    reset_viewer();
+    reset_all();
     fs::remove_all(dir_);
   }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "diagnostics/report/report.h"
 #include "platform/cp437.h"
@@ -30,11 +31,14 @@ using testing_files::write_file;
 
 class ReportTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = testing_files::fresh_test_dir("taxsuite_report_"); }
-  void TearDown() override {
-    reset_help_libraries();
+  void SetUp() override {
     reset_viewer();
-    reset_dos();
+    reset_all();
+    dir_ = testing_files::fresh_test_dir("taxsuite_report_");
+  }
+  void TearDown() override {
+    reset_viewer();
+    reset_all();
     fs::remove_all(dir_);
   }
 

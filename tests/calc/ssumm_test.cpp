@@ -9,8 +9,8 @@
 
 #include "calc/dispatcher/dispatcher.h"
 #include "common/msg_support.h"
+#include "common/reset_all.h"
 #include "common/state_block.h"
-#include "platform/console.h"
 #include "platform/dos_fixture.h"
 #include "platform/key_script.h"
 
@@ -20,9 +20,8 @@ namespace {
 class SummaryPrinterTest : public ts::testing::DosTest {
  protected:
   void SetUp() override {
+    reset_all();
     DosTest::SetUp();
-    reset_console();
-    reset_state();
     StateBlock& s = state();
     s.TAXYEAR = "95";
     s.CLIENTBASE = "C:\\SM00001S";
@@ -37,6 +36,10 @@ class SummaryPrinterTest : public ts::testing::DosTest {
     std::string map = "map\r\n19\r\n1,20,1,40,\"N\",1\r\n";
     for (int i = 2; i <= 19; ++i) map += std::to_string(i) + ",20,1,40,\"X\",0\r\n";
     write_host("c/s00summ.dat", map);
+  }
+  void TearDown() override {
+    DosTest::TearDown();
+    reset_all();
   }
   void keys(std::string_view script) {
     std::deque<Key> list;

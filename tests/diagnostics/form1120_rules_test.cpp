@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/reset_all.h"
+#include "diagnostics/report/report.h"
 #include "platform/dos.h"
 #include "platform/help_library.h"
 #include "programs/cli/taxsuite_cli.h"
@@ -176,6 +178,8 @@ const KindCase kCases[] = {
 class Form1120RulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_viewer();
+    reset_all();
     dir_ = testing_files::fresh_test_dir("taxsuite_cvetka_");
     register_programs(registry_);
     write_file(dir_ / "c00dmult.dat", "groups\r\n0\r\nname\r\n");
@@ -189,8 +193,8 @@ class Form1120RulesTest : public ::testing::Test {
     write_file(dir_ / "CDIAG.HLP", testing::write_plain_library(messages));
   }
   void TearDown() override {
-    reset_help_libraries();
-    reset_dos();
+    reset_viewer();
+    reset_all();
     fs::remove_all(dir_);
   }
 

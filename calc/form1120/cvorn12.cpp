@@ -1,7 +1,6 @@
 #include "calc/form1120/form1120.h"
 #include "calc/shared/return_cells.h"
 #include "common/calc_helpers.h"
-#include "platform/number_text.h"
 
 namespace ts {
 
@@ -30,7 +29,7 @@ void CVORN12() {
   amt(88) = entered_or(154, amt(855));
 
   // Half of the meals, rounded to whole units (halves up).
-  amt(856) = floor_whole(Amount::from_double(VAL(field('D', 25)) * 0.5) + Amount::from_raw(5000));
+  amt(856) = tvd_half_rounded(25);
   amt(89) = entered_or(155, amt(856));
   amt(98) = tvd(153) + amt(88) + amt(89) + tvd(156) + tvd(157);
 

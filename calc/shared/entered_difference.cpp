@@ -19,6 +19,10 @@ Amount entered_or(int index, Amount computed) {
   return field_empty('D', index) ? computed : tvd(index);
 }
 
+Amount tvd_half_rounded(int index) {
+  return round_whole(Amount::from_double(VAL(field('D', index)) * 0.5));
+}
+
 Amount tvd_abs(int index) {
   const Amount value = tvd(index);
   return value < Amount() ? -value : value;

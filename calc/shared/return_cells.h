@@ -32,6 +32,9 @@ Amount entered_difference(int a, int b);
 Amount entered_sum(std::initializer_list<int> add, std::initializer_list<int> subtract = {});
 // An override: the value of TVD(k) when it is filled in (even with 0), else the computed amount.
 Amount entered_or(int index, Amount computed);
+// Half of the entered amount TVD(k), halved as a floating value, taken to four decimals and
+// rounded to whole units (halves up): 101 gives 51, -101 gives -50.
+Amount tvd_half_rounded(int index);
 // The absolute value of the entered amount TVD(k).
 Amount tvd_abs(int index);
 // TVA(k) holds an upper-case "Y".

@@ -53,6 +53,12 @@ void CALC7004();
 // end it early.
 void CALC2220();
 
+// CALCTDF: the number of copies of a multi-copy form whose one-character code is "3": type C
+// counts slot 3 by TVA(58) into AMOUNTS(795), S slot 5 by TVA(81) into 618, P slot 5 by TVA(108)
+// into 642; other types nothing. A missing data file counts 0. Reading the copies leaves the
+// typed arrays of that form as the last copy set them; FILESLOT is put back.
+void CALCTDF();
+
 // NOOFDAYS: the days the period from `from` to `to` (day serials; 0: none) has in common with the
 // period from first_date to last_date (date texts), the first day not counted: 0 when either
 // day is 0 or the periods meet in one day at most. Only the low 16 bits are kept.

@@ -42,7 +42,7 @@ constexpr std::array kCvorn3 = {
 // Form 1120, fourth pass: totals, next year's estimated tax, form count, carryovers, due date.
 constexpr std::array kCvorn4 = {
     PassStep{"CVORN11", CVORN11}, PassStep{"CVORN12", CVORN12}, PassStep{"CVORN13", CVORN13},
-    PassStep{"CVORN14", CVORN14}, PassStep{"CVORN15", CVORN15}, PassStep{"CALCTDF", kNotYet},
+    PassStep{"CVORN14", CVORN14}, PassStep{"CVORN15", CVORN15}, PassStep{"CALCTDF", CALCTDF},
     PassStep{"CVORN16", CVORN16}, PassStep{"DUEDATE", DUEDATE},
 };
 
@@ -63,9 +63,9 @@ constexpr std::array kSvorn2 = {
 // Form 1120S, fourth pass: taxes, Form 7004, Form 2220 penalty, totals, shareholder records,
 // form count, due date.
 constexpr std::array kSvorn4 = {
-    PassStep{"SVORN06", kNotYet}, PassStep{"CALC7004", CALC7004}, PassStep{"CALC2220", CALC2220},
-    PassStep{"SVORN10", kNotYet}, PassStep{"SVORN07", kNotYet},   PassStep{"SVORN08", kNotYet},
-    PassStep{"SVORN11", kNotYet}, PassStep{"CALCTDF", kNotYet},   PassStep{"DUEDATE", DUEDATE},
+    PassStep{"SVORN06", SVORN06}, PassStep{"CALC7004", CALC7004}, PassStep{"CALC2220", CALC2220},
+    PassStep{"SVORN10", SVORN10}, PassStep{"SVORN07", SVORN07},   PassStep{"SVORN08", SVORN08},
+    PassStep{"SVORN11", SVORN11}, PassStep{"CALCTDF", CALCTDF},   PassStep{"DUEDATE", DUEDATE},
 };
 
 // Form 1065, first pass.

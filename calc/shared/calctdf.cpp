@@ -1,0 +1,44 @@
+#include "calc/shared/return_cells.h"
+#include "calc/shared/shared.h"
+#include "calc/shared/slot_reader.h"
+#include "common/state_block.h"
+
+namespace ts {
+
+namespace {
+
+// The multi-copy form whose copies are counted, per return type.
+struct CopyCount {
+  char type;
+  std::int16_t slot;  // its typed-variable file slot
+  int flag;           // TVA: a copy counts when this begins with "3"
+  int cell;           // the count
+};
+
+constexpr CopyCount kCounts[] = {
+    {'C', 3, 58, 795},
+    {'S', 5, 81, 618},
+    {'P', 5, 108, 642},
+};
+
+}  // namespace
+
+void CALCTDF() {
+  const std::string& rettype = state().RETTYPE;
+  const char type = rettype.empty() ? ' ' : rettype.front();
+  for (const CopyCount& row : kCounts) {
+    if (row.type != type) continue;
+    amt(row.cell) = Amount();
+    if (!slot_data_exists(row.slot)) return;
+    SlotReader copies(row.slot);
+    const std::int32_t n = copies.count();
+    for (std::int32_t k = 1; k <= n; ++k) {
+      copies.read(k);
+      if (field('A', row.flag).starts_with('3')) amt(row.cell) += Amount(1);
+    }
+    copies.close();
+    return;
+  }
+}
+
+}  // namespace ts

@@ -23,4 +23,12 @@ void PVORN02();
 // the first set's when the second is 0.
 void PVORN03();
 
+// CALCQRXF, first pass: the block totals (type P only; other types nothing). The income AMOUNTS(87)
+// by TVA(71): "A" (upper case) its fields into 96, TVD(181) + (182) into 97 and the difference
+// with TVD(183) into 98, reversed to be positive with TVA(75) "Y"; else TVD(166) less (167) into
+// 86 and the fields of the first method. The expenses AMOUNTS(91): TVD(184) to (206), TVD(223)
+// cut to the whole number below (88), TVD(207) (89) and TVD(208) subtracted (90); the result
+// AMOUNTS(92). Cells 86 to 98 are cleared first, 93 to 95 are only cleared.
+void CALCQRXF();
+
 }  // namespace ts

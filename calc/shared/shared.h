@@ -59,6 +59,19 @@ void CALC2220();
 // typed arrays of that form as the last copy set them; FILESLOT is put back.
 void CALCTDF();
 
+// CALC8271: the number of filled-in Form 8271 lines (first character not a blank): type S
+// TVH(107) to TVH(136) into AMOUNTS(616), type P TVH(100) to TVH(129) into AMOUNTS(547); other
+// types nothing.
+void CALC8271();
+
+// CALC8586: the low-income housing credit. Type C: the carried TVD(230) and current amounts
+// (TVD(231), with TVD(233) to (242) under TVA(160) "Y") into AMOUNTS(209) to (211), the credit
+// used (TVD(232) when filled in) into 212 and, for the general business credit, AMOUNTS(230),
+// with the flag AMOUNTS(229). Types S (from AMOUNTS(609)) and P (from 635): base, current amounts,
+// credit and the four categories of the current amounts by their codes "2", "3", "4" and any
+// other, each with its carried amount.
+void CALC8586();
+
 // NOOFDAYS: the days the period from `from` to `to` (day serials; 0: none) has in common with the
 // period from first_date to last_date (date texts), the first day not counted: 0 when either
 // day is 0 or the periods meet in one day at most. Only the low 16 bits are kept.

@@ -28,8 +28,8 @@ constexpr std::array kCvorn1 = {
 
 // Form 1120, second pass: credits.
 constexpr std::array kCvorn2 = {
-    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet}, PassStep{"CALC5884", kNotYet},
-    PassStep{"CALC3468", kNotYet}, PassStep{"CALC8586", kNotYet}, PassStep{"CALC3800", kNotYet},
+    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet},  PassStep{"CALC5884", kNotYet},
+    PassStep{"CALC3468", kNotYet}, PassStep{"CALC8586", CALC8586}, PassStep{"CALC3800", kNotYet},
     PassStep{"CALC4136", kNotYet},
 };
 
@@ -56,8 +56,8 @@ constexpr std::array kSvorn1 = {
 // Form 1120S, second pass: credits. PVORN2 runs the same procedures for Form 1065 with
 // CALC8271 before CALC8586.
 constexpr std::array kSvorn2 = {
-    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet}, PassStep{"CALC4136", kNotYet},
-    PassStep{"CALC5884", kNotYet}, PassStep{"CALC8586", kNotYet}, PassStep{"CALC8271", kNotYet},
+    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet},  PassStep{"CALC4136", kNotYet},
+    PassStep{"CALC5884", kNotYet}, PassStep{"CALC8586", CALC8586}, PassStep{"CALC8271", CALC8271},
 };
 
 // Form 1120S, fourth pass: taxes, Form 7004, Form 2220 penalty, totals, shareholder records,
@@ -72,14 +72,14 @@ constexpr std::array kSvorn4 = {
 constexpr std::array kPvorn1 = {
     PassStep{"PVORN01", PVORN01},
     PassStep{"PVORN02", PVORN02},
-    PassStep{"CALCQRXF", kNotYet},
+    PassStep{"CALCQRXF", CALCQRXF},
     PassStep{"PVORN03", PVORN03},
 };
 
 // Form 1065, second pass: the 1120S second pass built again.
 constexpr std::array kPvorn2 = {
-    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet}, PassStep{"CALC4136", kNotYet},
-    PassStep{"CALC5884", kNotYet}, PassStep{"CALC8271", kNotYet}, PassStep{"CALC8586", kNotYet},
+    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet},  PassStep{"CALC4136", kNotYet},
+    PassStep{"CALC5884", kNotYet}, PassStep{"CALC8271", CALC8271}, PassStep{"CALC8586", CALC8586},
 };
 
 // The 1120 and 1065 passes name their successor without ".EXE", the 1120S passes with it.

@@ -1,16 +1,11 @@
 #include "calc/form1120s/form1120s.h"
 #include "calc/shared/return_cells.h"
+#include "calc/shared/shared.h"
 #include "common/calc_helpers.h"
 
 namespace ts {
 
 namespace {
-
-// A product with a rate given in ten-thousandths, taken to four decimals and rounded to whole
-// units.
-Amount rate_rounded(Amount x, std::int64_t rate) {
-  return round_whole(x * Amount::from_raw(rate));
-}
 
 // The passive investment income: the entered total, or its parts with the two positive cells.
 Amount passive_income() {
@@ -32,7 +27,7 @@ void SVORN06() {
   amt(953) = g;
   const Amount p = passive_income();
   amt(954) = p;
-  const Amount q = rate_rounded(g, 2500);
+  const Amount q = rate_product(g, 2500);
   amt(955) = q;
 
   if (p > q) {
@@ -50,7 +45,7 @@ void SVORN06() {
     amt(950) = x;
     const Amount m = POSMIN(x, tvd(26));
     amt(959) = m;
-    amt(14) = rate_rounded(m, 3500);
+    amt(14) = rate_product(m, 3500);
   }
 
   amt(15) = amt(96) + amt(101);

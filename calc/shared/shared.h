@@ -72,6 +72,34 @@ void CALC8271();
 // other, each with its carried amount.
 void CALC8586();
 
+// The credits of the second passes. Each picks its fields and cells by RETTYPE; a type without
+// bases gets nothing.
+// CALC6765: the research credit (C from AMOUNTS(730), S 565, P 317): the fixed-base percentage
+// of the five base-period rows (16 % at most, 3 % with fewer than three base years), the base
+// amount from the average receipts prorated to the part of the year up to June 30, the credit
+// at 20 % (13 % with the reduced-credit flag); for C the further credit A + 7 (AMOUNTS(737))
+// limited by the tax and, without base-period entries, the credit allowed A + 26.
+void CALC6765();
+// CALC4255: the investment credit recapture (C from AMOUNTS(505), S 405, P 140) of four property
+// rows: applicable fraction, qualified investment, credit taken, full years held, recapture
+// percentage and amount; their total with the entered amounts, less the entered subtraction
+// (for S only with TVA(93) "Y"; without it the entry TVD(278) is blanked).
+void CALC4255();
+// CALC5884: the jobs credit (C from AMOUNTS(685), S 534, P 284): 40 % of the wages and the
+// further credit; for C with a credit, its limit by the tax and the credit allowed A + 10.
+void CALC5884();
+// CALC3468: the investment credit of type C, AMOUNTS(431) to (449): the percentages of the
+// qualified investments, their total 441 and the credit allowed 449 by the tax.
+void CALC3468();
+// CALC3800: the general business credit of type C: the credits of the pass and the entries
+// (AMOUNTS(455) to (465), the flag 909, the copy 915), the limit by the tax with the tentative
+// minimum tax AMOUNTS(461) (replaced by 878 when that is not 0), and the second limitation
+// AMOUNTS(816) to (828) when TVD(215) asks for it.
+void CALC3800();
+// CALC4136: the fuel tax credit (C AMOUNTS(471) to (483), S 371 to 383, P 108 to 120, P only with
+// TVA(107) "Y"): two per-unit amounts and eight lines of quantities at per-gallon rates.
+void CALC4136();
+
 // NOOFDAYS: the days the period from `from` to `to` (day serials; 0: none) has in common with the
 // period from first_date to last_date (date texts), the first day not counted: 0 when either
 // day is 0 or the periods meet in one day at most. Only the low 16 bits are kept.
@@ -86,6 +114,23 @@ void DUEDATE();
 // FIXDAY: lowers a day beyond the end of its month (year: year - 1900): February to 28 or 29,
 // another month to 30.
 void FIXDAY(std::int16_t& month, std::int16_t& day, std::int16_t& year);
+
+// R(x * rate) with the product first held as an amount (four decimals, halves to even), as the
+// run time forms a product of two amounts; the rate in ten-thousandths (0.184 is 1840).
+Amount rate_product(Amount x, std::int64_t rate);
+
+// The limit of a credit by the tax of a Form 1120 return. TVD(72) to TVD(75), the credits that
+// reduce the regular tax, added in order, plus a further amount.
+Amount credits_against_tax(Amount further);
+// From the net regular tax: the net tax with the alternative minimum tax AMOUNTS(556), 25 % of the
+// net tax above 25000 (rounded), and what is left of the first above the larger of the
+// tentative minimum tax and that quarter (0 at least).
+struct TaxLimit {
+  Amount with_minimum_tax;
+  Amount quarter;
+  Amount limit;
+};
+TaxLimit tax_limit(Amount net_tax, Amount tentative_minimum_tax);
 
 // R(x * rate): a product with a rate in whole percent, rounded to whole units (halves up) from
 // its exact value; no four-decimal step comes between the product and the rounding.

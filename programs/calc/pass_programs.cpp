@@ -11,9 +11,6 @@ namespace ts {
 
 namespace {
 
-// Procedures not built yet are listed with a null entry in their place.
-constexpr void (*kNotYet)() = nullptr;
-
 // Form 1120, first pass: balance sheet, income, Form 4562 totals, carryovers, taxable income,
 // regular tax, alternative minimum tax.
 constexpr std::array kCvorn1 = {
@@ -28,9 +25,9 @@ constexpr std::array kCvorn1 = {
 
 // Form 1120, second pass: credits.
 constexpr std::array kCvorn2 = {
-    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet},  PassStep{"CALC5884", kNotYet},
-    PassStep{"CALC3468", kNotYet}, PassStep{"CALC8586", CALC8586}, PassStep{"CALC3800", kNotYet},
-    PassStep{"CALC4136", kNotYet},
+    PassStep{"CALC6765", CALC6765}, PassStep{"CALC4255", CALC4255}, PassStep{"CALC5884", CALC5884},
+    PassStep{"CALC3468", CALC3468}, PassStep{"CALC8586", CALC8586}, PassStep{"CALC3800", CALC3800},
+    PassStep{"CALC4136", CALC4136},
 };
 
 // Form 1120, third pass: totals, Form 7004, Form 2220 penalty.
@@ -56,8 +53,8 @@ constexpr std::array kSvorn1 = {
 // Form 1120S, second pass: credits. PVORN2 runs the same procedures for Form 1065 with
 // CALC8271 before CALC8586.
 constexpr std::array kSvorn2 = {
-    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet},  PassStep{"CALC4136", kNotYet},
-    PassStep{"CALC5884", kNotYet}, PassStep{"CALC8586", CALC8586}, PassStep{"CALC8271", CALC8271},
+    PassStep{"CALC6765", CALC6765}, PassStep{"CALC4255", CALC4255}, PassStep{"CALC4136", CALC4136},
+    PassStep{"CALC5884", CALC5884}, PassStep{"CALC8586", CALC8586}, PassStep{"CALC8271", CALC8271},
 };
 
 // Form 1120S, fourth pass: taxes, Form 7004, Form 2220 penalty, totals, shareholder records,
@@ -78,8 +75,8 @@ constexpr std::array kPvorn1 = {
 
 // Form 1065, second pass: the 1120S second pass built again.
 constexpr std::array kPvorn2 = {
-    PassStep{"CALC6765", kNotYet}, PassStep{"CALC4255", kNotYet},  PassStep{"CALC4136", kNotYet},
-    PassStep{"CALC5884", kNotYet}, PassStep{"CALC8271", CALC8271}, PassStep{"CALC8586", CALC8586},
+    PassStep{"CALC6765", CALC6765}, PassStep{"CALC4255", CALC4255}, PassStep{"CALC4136", CALC4136},
+    PassStep{"CALC5884", CALC5884}, PassStep{"CALC8271", CALC8271}, PassStep{"CALC8586", CALC8586},
 };
 
 // The 1120 and 1065 passes name their successor without ".EXE", the 1120S passes with it.

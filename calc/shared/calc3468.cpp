@@ -1,6 +1,5 @@
 #include "calc/shared/return_cells.h"
 #include "calc/shared/shared.h"
-#include "common/calc_helpers.h"
 #include "common/state_block.h"
 
 namespace ts {
@@ -35,11 +34,7 @@ void CALC3468() {
   amt(443) = credits_against_tax(amt(737));
   amt(444) = amt(442) - amt(443);
   amt(445) = amt(461);
-  const TaxLimit limit = tax_limit(amt(444), amt(445));
-  amt(446) = limit.with_minimum_tax;
-  amt(447) = limit.quarter;
-  amt(448) = limit.limit;
-  amt(449) = POSMIN(amt(448), amt(441));
+  limit_by_tax(446, amt(444), amt(445), amt(441));
 }
 
 }  // namespace ts

@@ -71,11 +71,7 @@ void CALC3800() {
     amt(459) = credits_against_tax(amt(737));
     amt(460) = POSDIFF(amt(55), amt(459));
     if (!amt(878).is_zero()) amt(461) = amt(878);
-    const TaxLimit limit = tax_limit(amt(460), amt(461));
-    amt(462) = limit.with_minimum_tax;
-    amt(463) = limit.quarter;
-    amt(464) = limit.limit;
-    amt(465) = POSMIN(amt(458), amt(464));
+    limit_by_tax(462, amt(460), amt(461), amt(458));
     amt(915) = amt(465);
   }
 

@@ -75,24 +75,22 @@ Amount line_amount(const FuelLine& line, int v) {
 }  // namespace
 
 void CALC4136() {
-  const std::string& rettype = state().RETTYPE;
-  for (const FuelBases& b : kBases) {
-    if (!rettype.starts_with(b.type)) continue;
-    const int a = b.a;
-    clear_amounts(a, a + 12);
-    if (b.type == 'P' && !tva_yes(107)) return;
-    amt(a) = Amount::from_double(quantity(b.v) * kRates.per_unit[0]);
-    amt(a + 1) = Amount::from_double(quantity(b.v + 1) * kRates.per_unit[1]);
-    amt(a + 2) = amt(a) + amt(a + 1);
-    int cell = a + 3;
-    for (const FuelLine& line : kRates.lines) {
-      amt(cell) = line_amount(line, b.v);
-      amt(a + 11) += amt(cell);
-      ++cell;
-    }
-    amt(a + 12) = amt(a + 2) + amt(a + 11);
-    return;
+  const FuelBases* found = row_for_return_type(kBases);
+  if (found == nullptr) return;
+  const FuelBases& b = *found;
+  const int a = b.a;
+  clear_amounts(a, a + 12);
+  if (b.type == 'P' && !tva_yes(107)) return;
+  amt(a) = Amount::from_double(quantity(b.v) * kRates.per_unit[0]);
+  amt(a + 1) = Amount::from_double(quantity(b.v + 1) * kRates.per_unit[1]);
+  amt(a + 2) = amt(a) + amt(a + 1);
+  int cell = a + 3;
+  for (const FuelLine& line : kRates.lines) {
+    amt(cell) = line_amount(line, b.v);
+    amt(a + 11) += amt(cell);
+    ++cell;
   }
+  amt(a + 12) = amt(a + 2) + amt(a + 11);
 }
 
 }  // namespace ts

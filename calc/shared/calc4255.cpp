@@ -67,41 +67,38 @@ double recapture_fraction(bool recovery_class, float life, std::int32_t years) {
 }  // namespace
 
 void CALC4255() {
-  const std::string& rettype = state().RETTYPE;
-  for (const RecaptureBases& b : kBases) {
-    if (!rettype.starts_with(b.type)) continue;
-    clear_amounts(b.a, b.last);
-    for (int r = 0; r < 4; ++r) {
-      const bool recovery_class = tva_yes(b.flag + 2 * r);
-      const float life = static_cast<float>(VAL(field('B', b.life + r)));
-      const int c = b.c + 4 * r;
-      const int cell = b.a + 6 * r;
-      const double fraction = applicable_fraction(recovery_class, life, field('C', c + 1));
-      amt(cell) = Amount::from_double(fraction);
-      amt(cell + 1) = round_whole(Amount::from_double(VAL(field('C', c + 2)) * fraction));
-      amt(cell + 2) =
-          round_whole(Amount::from_double(VAL(field('C', c)) * amt(cell + 1).to_double() / 100));
-      // A blank date gives 0 days: the whole credit is recaptured.
-      const std::int32_t days = DAYSBETWEEN(LEFT(field('C', c + 1), 6), LEFT(field('C', c + 3), 6));
-      const std::int32_t years = days / 365;
-      amt(cell + 3) = Amount(years);
-      const Amount recaptured =
-          Amount::from_double(recapture_fraction(recovery_class, life, years));
-      amt(cell + 5) = round_whole(amt(cell + 2) * recaptured);
-      amt(b.a + 24) += amt(cell + 5);
-      amt(cell + 4) = recaptured * Amount(100);
-    }
-    amt(b.a + 25) = entered_sum({b.d, b.d + 1});
-    amt(b.a + 26) = amt(b.a + 24) + amt(b.a + 25);
-    if (b.type != 'S') {
-      amt(b.a + 27) = POSDIFF(amt(b.a + 26), tvd(b.d + 2));
-    } else if (tva_yes(93)) {
-      amt(b.a + 27) = POSDIFF(amt(b.a + 26), tvd(278));
-    } else {
-      // The subtraction belongs to the schedule of TVA(93) only: later programs see it blank.
-      set_field('D', 278, "");
-    }
-    return;
+  const RecaptureBases* found = row_for_return_type(kBases);
+  if (found == nullptr) return;
+  const RecaptureBases& b = *found;
+  clear_amounts(b.a, b.last);
+  for (int r = 0; r < 4; ++r) {
+    const bool recovery_class = tva_yes(b.flag + 2 * r);
+    const float life = static_cast<float>(VAL(field('B', b.life + r)));
+    const int c = b.c + 4 * r;
+    const int cell = b.a + 6 * r;
+    const double fraction = applicable_fraction(recovery_class, life, field('C', c + 1));
+    amt(cell) = Amount::from_double(fraction);
+    amt(cell + 1) = round_whole(Amount::from_double(VAL(field('C', c + 2)) * fraction));
+    amt(cell + 2) =
+        round_whole(Amount::from_double(VAL(field('C', c)) * amt(cell + 1).to_double() / 100));
+    // A blank date gives 0 days: the whole credit is recaptured.
+    const std::int32_t days = DAYSBETWEEN(LEFT(field('C', c + 1), 6), LEFT(field('C', c + 3), 6));
+    const std::int32_t years = days / 365;
+    amt(cell + 3) = Amount(years);
+    const Amount recaptured = Amount::from_double(recapture_fraction(recovery_class, life, years));
+    amt(cell + 5) = round_whole(amt(cell + 2) * recaptured);
+    amt(b.a + 24) += amt(cell + 5);
+    amt(cell + 4) = recaptured * Amount(100);
+  }
+  amt(b.a + 25) = entered_sum({b.d, b.d + 1});
+  amt(b.a + 26) = amt(b.a + 24) + amt(b.a + 25);
+  if (b.type != 'S') {
+    amt(b.a + 27) = POSDIFF(amt(b.a + 26), tvd(b.d + 2));
+  } else if (tva_yes(93)) {
+    amt(b.a + 27) = POSDIFF(amt(b.a + 26), tvd(278));
+  } else {
+    // The subtraction belongs to the schedule of TVA(93) only: later programs see it blank.
+    set_field('D', 278, "");
   }
 }
 

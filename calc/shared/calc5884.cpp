@@ -20,27 +20,21 @@ constexpr JobsBases kBases[] = {{'C', 360, 685, 696}, {'S', 195, 534, 535}, {'P'
 }  // namespace
 
 void CALC5884() {
-  const std::string& rettype = state().RETTYPE;
-  for (const JobsBases& b : kBases) {
-    if (!rettype.starts_with(b.type)) continue;
-    const int a = b.a;
-    clear_amounts(a, b.last);
-    amt(a) = round_whole(Amount::from_double(VAL(field('D', b.w)) * 0.4));
-    amt(a + 1) = tvd(b.w + 1) + amt(a);
-    if (b.type != 'C' || amt(a + 1) <= Amount()) return;
+  const JobsBases* found = row_for_return_type(kBases);
+  if (found == nullptr) return;
+  const JobsBases& b = *found;
+  const int a = b.a;
+  clear_amounts(a, b.last);
+  amt(a) = round_whole(Amount::from_double(VAL(field('D', b.w)) * 0.4));
+  amt(a + 1) = tvd(b.w + 1) + amt(a);
+  if (b.type != 'C' || amt(a + 1) <= Amount()) return;
 
-    amt(a + 2) = amt(55);
-    amt(a + 3) = amt(737);
-    amt(a + 4) = credits_against_tax(amt(a + 3));
-    amt(a + 5) = POSDIFF(amt(a + 2), amt(a + 4));
-    amt(a + 6) = amt(461);
-    const TaxLimit limit = tax_limit(amt(a + 5), amt(a + 6));
-    amt(a + 7) = limit.with_minimum_tax;
-    amt(a + 8) = limit.quarter;
-    amt(a + 9) = limit.limit;
-    amt(a + 10) = POSMIN(amt(a + 1), amt(a + 9));
-    return;
-  }
+  amt(a + 2) = amt(55);
+  amt(a + 3) = amt(737);
+  amt(a + 4) = credits_against_tax(amt(a + 3));
+  amt(a + 5) = POSDIFF(amt(a + 2), amt(a + 4));
+  amt(a + 6) = amt(461);
+  limit_by_tax(a + 7, amt(a + 5), amt(a + 6), amt(a + 1));
 }
 
 }  // namespace ts

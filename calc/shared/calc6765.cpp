@@ -85,53 +85,46 @@ Amount prorated(Amount base) {
 }  // namespace
 
 void CALC6765() {
-  const std::string& rettype = state().RETTYPE;
-  for (const ResearchBases& b : kBases) {
-    if (!rettype.starts_with(b.type)) continue;
-    const int a = b.a;
-    const int t = b.t;
-    const bool corporation = b.type == 'C';
-    clear_amounts(a, b.last);
+  const ResearchBases* found = row_for_return_type(kBases);
+  if (found == nullptr) return;
+  const ResearchBases& b = *found;
+  const int a = b.a;
+  const int t = b.t;
+  const bool corporation = b.type == 'C';
+  clear_amounts(a, b.last);
 
-    const Amount further = tvd(t);
-    amt(a + 7) = further;
-    if (corporation) {
-      amt(a + 2) = amt(55);
-      amt(a + 5) = amt(878).is_zero() ? amt(461) : amt(878);
-      amt(a) = entered_sum({72, 73});
-      amt(a + 1) = POSDIFF(amt(a + 2), amt(a));
-      amt(a + 6) = amt(a + 1) - amt(a + 5);
-      if (further > Amount()) amt(a + 7) = POSMIN(further, amt(a + 6));
-    }
-    amt(a + 8) = POSDIFF(tvd(t + 1), tvd(t + 2));
-    amt(a + 9) = tvd_sum(t + 32, t + 35);
+  const Amount further = tvd(t);
+  amt(a + 7) = further;
+  if (corporation) {
+    amt(a + 2) = amt(55);
+    amt(a + 5) = amt(878).is_zero() ? amt(461) : amt(878);
+    amt(a) = entered_sum({72, 73});
+    amt(a + 1) = POSDIFF(amt(a + 2), amt(a));
+    amt(a + 6) = amt(a + 1) - amt(a + 5);
+    if (further > Amount()) amt(a + 7) = POSMIN(further, amt(a + 6));
+  }
+  amt(a + 8) = POSDIFF(tvd(t + 1), tvd(t + 2));
+  amt(a + 9) = tvd_sum(t + 32, t + 35);
 
-    const BaseYears years = count_base_years(t);
-    amt(a + 10) = fixed_base_percentage(t, years);
-    amt(a + 11) = round_whole(tvd_sum(t + 28, t + 31) / Amount(4));
-    amt(a + 12) =
-        prorated(Amount::from_double(amt(a + 10).to_double() * amt(a + 11).to_double() / 100));
-    amt(a + 13) = POSDIFF(amt(a + 9), amt(a + 12));
-    amt(a + 14) = rate_product(amt(a + 9), 5000);
-    amt(a + 15) = POSMIN(amt(a + 13), amt(a + 14));
-    amt(a + 16) = amt(a + 8) + amt(a + 15);
-    amt(a + 17) = rate_product(amt(a + 16), tva_yes(b.flag) ? 1300 : 2000);
-    amt(a + 18) = tvd(t + 36) + amt(a + 17);
+  const BaseYears years = count_base_years(t);
+  amt(a + 10) = fixed_base_percentage(t, years);
+  amt(a + 11) = round_whole(tvd_sum(t + 28, t + 31) / Amount(4));
+  amt(a + 12) =
+      prorated(Amount::from_double(amt(a + 10).to_double() * amt(a + 11).to_double() / 100));
+  amt(a + 13) = POSDIFF(amt(a + 9), amt(a + 12));
+  amt(a + 14) = rate_product(amt(a + 9), 5000);
+  amt(a + 15) = POSMIN(amt(a + 13), amt(a + 14));
+  amt(a + 16) = amt(a + 8) + amt(a + 15);
+  amt(a + 17) = rate_product(amt(a + 16), tva_yes(b.flag) ? 1300 : 2000);
+  amt(a + 18) = tvd(t + 36) + amt(a + 17);
 
-    if (corporation) {
-      amt(a + 3) = credits_against_tax(amt(a + 7));
-      amt(a + 4) = POSDIFF(amt(a + 2), amt(a + 3));
-      // The limit is formed only for a return without base-period entries.
-      const bool base_entries = years.with_research > 0 || years.with_receipts > 0;
-      if (amt(a + 18) > Amount() && !base_entries) {
-        const TaxLimit limit = tax_limit(amt(a + 4), amt(a + 5));
-        amt(a + 23) = limit.with_minimum_tax;
-        amt(a + 24) = limit.quarter;
-        amt(a + 25) = limit.limit;
-        amt(a + 26) = POSMIN(amt(a + 18), amt(a + 25));
-      }
-    }
-    return;
+  if (corporation) {
+    amt(a + 3) = credits_against_tax(amt(a + 7));
+    amt(a + 4) = POSDIFF(amt(a + 2), amt(a + 3));
+    // The limit is formed only for a return without base-period entries.
+    const bool base_entries = years.with_research > 0 || years.with_receipts > 0;
+    if (amt(a + 18) > Amount() && !base_entries)
+      limit_by_tax(a + 23, amt(a + 4), amt(a + 5), amt(a + 18));
   }
 }
 

@@ -24,21 +24,18 @@ constexpr CopyCount kCounts[] = {
 }  // namespace
 
 void CALCTDF() {
-  const std::string& rettype = state().RETTYPE;
-  const char type = rettype.empty() ? ' ' : rettype.front();
-  for (const CopyCount& row : kCounts) {
-    if (row.type != type) continue;
-    amt(row.cell) = Amount();
-    if (!slot_data_exists(row.slot)) return;
-    SlotReader copies(row.slot);
-    const std::int32_t n = copies.count();
-    for (std::int32_t k = 1; k <= n; ++k) {
-      copies.read(k);
-      if (field('A', row.flag).starts_with('3')) amt(row.cell) += Amount(1);
-    }
-    copies.close();
-    return;
+  const CopyCount* found = row_for_return_type(kCounts);
+  if (found == nullptr) return;
+  const CopyCount& row = *found;
+  amt(row.cell) = Amount();
+  if (!slot_data_exists(row.slot)) return;
+  SlotReader copies(row.slot);
+  const std::int32_t n = copies.count();
+  for (std::int32_t k = 1; k <= n; ++k) {
+    copies.read(k);
+    if (field('A', row.flag).starts_with('3')) amt(row.cell) += Amount(1);
   }
+  copies.close();
 }
 
 }  // namespace ts

@@ -12,13 +12,12 @@ Amount credits_against_tax(Amount further) {
   return tvd(72) + tvd(73) + tvd(74) + tvd(75) + further;
 }
 
-TaxLimit tax_limit(Amount net_tax, Amount tentative_minimum_tax) {
-  TaxLimit t;
-  t.with_minimum_tax = net_tax + amt(556);
+void limit_by_tax(int cell, Amount net_tax, Amount tentative_minimum_tax, Amount credit) {
+  amt(cell) = net_tax + amt(556);
   const Amount threshold(25000);
-  if (net_tax > threshold) t.quarter = rate_product(net_tax - threshold, 2500);
-  t.limit = POSDIFF(t.with_minimum_tax, MAXOF(tentative_minimum_tax, t.quarter));
-  return t;
+  amt(cell + 1) = net_tax > threshold ? rate_product(net_tax - threshold, 2500) : Amount();
+  amt(cell + 2) = POSDIFF(amt(cell), MAXOF(tentative_minimum_tax, amt(cell + 1)));
+  amt(cell + 3) = POSMIN(credit, amt(cell + 2));
 }
 
 }  // namespace ts

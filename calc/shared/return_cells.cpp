@@ -7,6 +7,11 @@
 
 namespace ts {
 
+char return_type() {
+  const std::string& rettype = state().RETTYPE;
+  return rettype.empty() ? ' ' : rettype.front();
+}
+
 Amount& amt(int n) {
   return state().AMOUNTS(n);
 }

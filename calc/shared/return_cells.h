@@ -2,6 +2,7 @@
 // cells by number and the entered typed values by type letter and index.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -9,6 +10,18 @@
 #include "platform/amount.h"
 
 namespace ts {
+
+// The first letter of RETTYPE, a blank when it is empty.
+char return_type();
+// The row of a table of bases per return type whose `type` is the return's letter; nullptr for a
+// type without a row.
+template <class Row, std::size_t N>
+const Row* row_for_return_type(const Row (&rows)[N]) {
+  const char type = return_type();
+  for (const Row& row : rows)
+    if (row.type == type) return &row;
+  return nullptr;
+}
 
 // AMOUNTS(n).
 Amount& amt(int n);

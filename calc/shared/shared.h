@@ -122,15 +122,11 @@ Amount rate_product(Amount x, std::int64_t rate);
 // The limit of a credit by the tax of a Form 1120 return. TVD(72) to TVD(75), the credits that
 // reduce the regular tax, added in order, plus a further amount.
 Amount credits_against_tax(Amount further);
-// From the net regular tax: the net tax with the alternative minimum tax AMOUNTS(556), 25 % of the
-// net tax above 25000 (rounded), and what is left of the first above the larger of the
-// tentative minimum tax and that quarter (0 at least).
-struct TaxLimit {
-  Amount with_minimum_tax;
-  Amount quarter;
-  Amount limit;
-};
-TaxLimit tax_limit(Amount net_tax, Amount tentative_minimum_tax);
+// The credit allowed against the net regular tax, into four cells from AMOUNTS(cell): the net tax
+// with the alternative minimum tax AMOUNTS(556); 25 % of the net tax above 25000 (rounded); the
+// limit, what is left of the first above the larger of the tentative minimum tax and that
+// quarter (0 at least); and the smaller of the credit and the limit (0 at least).
+void limit_by_tax(int cell, Amount net_tax, Amount tentative_minimum_tax, Amount credit);
 
 // R(x * rate): a product with a rate in whole percent, rounded to whole units (halves up) from
 // its exact value; no four-decimal step comes between the product and the rounding.

@@ -1,12 +1,7 @@
 // CVETKA2: the check kinds of the Form 1120 diagnostics, by DiagCode.
-#include <array>
-#include <map>
-
-#include "common/preparer.h"
 #include "common/state_block.h"
 #include "diagnostics/program/diagnostics_program.h"
 #include "diagnostics/rules/rule_terms.h"
-#include "platform/file_services.h"
 #include "platform/integers.h"
 #include "platform/strings.h"
 
@@ -15,36 +10,6 @@ namespace ts {
 namespace {
 
 using namespace rule_terms;
-
-// One check: the rule and the two list-entry buffers; true when the check fails.
-struct Check {
-  const DFORMREC& r;
-  const std::string& sched_d;
-  const std::string& f4797;
-
-  std::string s(int k) const { return operand(r.S[static_cast<std::size_t>(k - 1)]); }
-  Amount a1() const { return cell(r.N1); }
-  Amount a2() const { return cell(r.N2); }
-  Amount a3() const { return cell(r.N3); }
-  // Characters from..to (1-based) of an entry buffer.
-  static std::string part(const std::string& b, std::size_t from, std::size_t to) {
-    return MIDTEXT(b, static_cast<std::int64_t>(from), static_cast<std::int64_t>(to - from + 1));
-  }
-};
-
-bool any_blank(char type, int from, int to) {
-  for (int k = from; k <= to; ++k)
-    if (blank(typed(type, k))) return true;
-  return false;
-}
-bool any_filled(char type, int from, int to) {
-  for (int k = from; k <= to; ++k)
-    if (filled(typed(type, k))) return true;
-  return false;
-}
-bool empty_trimmed(std::string_view v) {
-  return TRIM(v).empty();
-}
 
 double s123(const Check& c) {
   return value(c.s(1)) + value(c.s(2)) + value(c.s(3));
@@ -65,36 +30,17 @@ bool percentages_over_100(const Check& c) {
   return total > 100;
 }
 
-bool preparer_unknown() {
-  const std::string code = TRIM(state().TVB(2));
-  if (code.empty()) return false;
-  return !find_preparer(code).has_value();
-}
-
 bool shares_not_100(const Check& c) {
   Amount sum;
-  const bool present = each_slot2_record([&] { sum = sum + amount(c.s(1)); });
-  return present && sum != Amount(100);
+  const auto records = each_slot2_record([&] { sum = sum + amount(c.s(1)); });
+  return records.has_value() && sum != Amount(100);
 }
 
-// Kind 93: the sum is kept in 32 bits, each step rounded to a whole number.
-bool sum_803_804_over_805() {
-  std::int32_t sum = CLNG(cell(803));
-  sum = CLNG(static_cast<double>(sum) + static_cast<double>(CLNG(cell(804))));
-  return Amount(sum) > cell(805);
-}
+// The latest date kind 119 accepts.
+constexpr std::string_view kLatestDate = "091595";
 
-bool sched_d_described(const Check& c) {
-  return filled(Check::part(c.sched_d, 22, 41));
-}
-bool f4797_described(const Check& c) {
-  return filled(Check::part(c.f4797, 22, 34));
-}
-
-using Kind = bool (*)(const Check&);
-
-const std::map<std::int16_t, Kind>& kinds() {
-  static const std::map<std::int16_t, Kind> table = {
+const KindTable& kinds() {
+  static const KindTable table = {
       {1, [](const Check& c) { return blank(c.s(1)); }},
       {3, [](const Check& c) { return blank(c.s(1)) || blank(c.s(2)) || blank(c.s(3)); }},
       {4,
@@ -106,7 +52,7 @@ const std::map<std::int16_t, Kind>& kinds() {
       {7, [](const Check& c) { return filled(c.s(1)) && blank(c.s(2)); }},
       {10, [](const Check& c) { return yes(c.s(1)); }},
       {15, [](const Check&) { return blank(state().SETUP(69)) && blank(state().SETUP(70)); }},
-      {16, [](const Check&) { return preparer_unknown(); }},
+      {16, [](const Check&) { return preparer_unknown(state().TVB(2)); }},
       {17, [](const Check& c) { return s123(c) > c.a1().to_double() * 0.6; }},
       {18, [](const Check& c) { return spread(c) > 250000; }},
       {19, [](const Check& c) { return spread(c) > 150000 && spread(c) < 250000; }},
@@ -164,48 +110,22 @@ const std::map<std::int16_t, Kind>& kinds() {
       {67, [](const Check& c) { return yes(c.s(1)) && blank(c.s(2)) && blank(c.s(3)); }},
       {69, [](const Check& c) { return yes(c.s(1)) && blank(c.s(2)); }},
       {70, [](const Check& c) { return yes(typed('A', 34)) && amount(c.s(1)) != c.a1(); }},
-      {71,
-       [](const Check& c) {
-         const std::string& b = c.sched_d;
-         return sched_d_described(c) &&
-                (blank(Check::part(b, 42, 47)) || blank(Check::part(b, 48, 53)) ||
-                 blank(Check::part(b, 54, 60)) || blank(Check::part(b, 61, 67)));
-       }},
-      {72,
-       [](const Check& c) {
-         return sched_d_described(c) &&
-                date(Check::part(c.sched_d, 42, 47)) > date(Check::part(c.sched_d, 48, 53));
-       }},
+      {71, [](const Check& c) { return sched_d_described(c) && sched_d_incomplete(c, false); }},
+      {72, [](const Check& c) { return sched_d_described(c) && sched_d_dates_reversed(c); }},
       {75, [](const Check& c) { return filled(c.s(1)); }},
       {77,
        [](const Check& c) {
-         return sched_d_described(c) && date(Check::part(c.sched_d, 42, 47)) > date(c.s(1));
+         return sched_d_described(c) && date(c.sched_d_part(42, 47)) > date(c.s(1));
        }},
       {78,
        [](const Check& c) {
          if (c.sched_d.size() >= 22 && c.sched_d[21] == '\0') return false;
-         const std::int32_t sold = date(Check::part(c.sched_d, 48, 53));
+         const std::int32_t sold = date(c.sched_d_part(48, 53));
          return sold < date(typed('C', 1)) || sold > date(typed('C', 2));
        }},
-      {81,
-       [](const Check&) {
-         for (int k = 0; k <= 3; ++k) {
-           if (empty_trimmed(typed('H', 5 + k))) continue;
-           if (value(typed('C', 64 + 4 * k)) == 10) continue;
-           if (value(MIDTEXT(TRIM(typed('C', 65 + 4 * k)), 5, 2)) < 87) return true;
-         }
-         return false;
-       }},
-      {83,
-       [](const Check& c) {
-         std::int64_t i = c.r.S[0].index;
-         for (int k = 5; k <= 8; ++k) {
-           if (filled(typed('H', k)) && blank(typed(c.r.S[0].type, i))) return true;
-           i += c.r.Ctr;
-         }
-         return false;
-       }},
-      {93, [](const Check&) { return sum_803_804_over_805(); }},
+      {81, [](const Check&) { return early_entry(5, 64); }},
+      {83, [](const Check& c) { return named_entry_blank(c, 5); }},
+      {93, [](const Check&) { return whole_sum_over(803, 804, 805); }},
       {94, [](const Check& c) { return c.a1() != Amount() && c.a2() < Amount(17500); }},
       {97, [](const Check& c) { return c.a1() <= Amount(); }},
       {99, [](const Check& c) { return CLNG(value(c.s(1))) != 0 && amount(c.s(2)) != Amount(); }},
@@ -244,28 +164,12 @@ const std::map<std::int16_t, Kind>& kinds() {
              return true;
          return false;
        }},
-      {112,
-       [](const Check& c) {
-         return f4797_described(c) &&
-                date(Check::part(c.f4797, 35, 40)) > date(Check::part(c.f4797, 41, 46));
-       }},
-      {113,
-       [](const Check& c) {
-         const std::int32_t sold = date(Check::part(c.f4797, 41, 46));
-         return f4797_described(c) && (sold < date(c.s(1)) || sold > date(c.s(2)));
-       }},
-      {114,
-       [](const Check& c) {
-         const std::string& b = c.f4797;
-         if (!f4797_described(c)) return false;
-         for (const auto& [from, to] : std::array<std::pair<std::size_t, std::size_t>, 7>{
-                  {{35, 40}, {41, 46}, {47, 53}, {54, 60}, {61, 67}, {68, 69}, {70, 70}}})
-           if (blank(Check::part(b, from, to))) return true;
-         return false;
-       }},
+      {112, [](const Check& c) { return f4797_described(c) && f4797_dates_reversed(c); }},
+      {113, [](const Check& c) { return f4797_described(c) && f4797_sold_outside(c); }},
+      {114, [](const Check& c) { return f4797_described(c) && f4797_incomplete(c, false); }},
       {115, [](const Check& c) { return any_filled('H', 9, 18) && blank(c.s(2)); }},
       {117, [](const Check& c) { return any_filled('H', 9, 18) && blank(c.s(1)); }},
-      {119, [](const Check& c) { return date(c.s(1)) > date("091595"); }},
+      {119, [](const Check& c) { return date(c.s(1)) > date(kLatestDate); }},
       {120,
        [](const Check& c) {
          return yes(typed('A', 100)) && (blank(typed('H', 22)) || blank(c.s(1)) || blank(c.s(2)));
@@ -280,7 +184,7 @@ const std::map<std::int16_t, Kind>& kinds() {
            if (amount(typed('D', k)) > Amount(1000000)) return true;
          return false;
        }},
-      {777, [](const Check&) { return !file_exists(state().DIAGFILE); }},
+      {777, [](const Check&) { return nothing_reported(); }},
   };
   return table;
 }
@@ -288,9 +192,7 @@ const std::map<std::int16_t, Kind>& kinds() {
 }  // namespace
 
 void CVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797) {
-  const auto kind = kinds().find(rule.DiagCode);
-  if (kind == kinds().end()) return;  // a kind the table lacks leaves the flag alone
-  flag = kind->second(Check{rule, schedule_d, form4797}) ? -1 : 0;
+  rule_terms::apply_kind(kinds(), flag, rule, schedule_d, form4797);
 }
 
 }  // namespace ts

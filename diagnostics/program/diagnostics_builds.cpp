@@ -39,9 +39,4 @@ const DiagnosticsBuild& diagnostics_build(char return_type) {
   }
 }
 
-// The check kinds of Forms 1120S and 1065 come with their own rules; until then no kind is known
-// and every rule passes.
-void SVETKA2(std::int16_t&, DFORMREC&, std::string&, std::string&) {}
-void PVETKA2(std::int16_t&, DFORMREC&, std::string&, std::string&) {}
-
 }  // namespace ts

@@ -53,15 +53,16 @@ struct DiagnosticsBuild {
   std::string_view error_exit;  // started after an error
 };
 
-// The build of CVETKA, SVETKA or PVETKA (the rule procedures SVETKA2 and PVETKA2 know no kind
-// yet: every rule passes).
+// The build of CVETKA, SVETKA or PVETKA.
 const DiagnosticsBuild& diagnostics_build(char return_type);
 
 // The whole program: PROGID, the error trap, start-up, the menu, and the start of the next
 // program by NEXTACT (8 "Pelkant", 138 "lombaxt", else "INPUT"). Never returns.
 [[noreturn]] void run_diagnostics(const DiagnosticsBuild& build);
 
-// The rule procedures of the three return types (CVETKA2: diagnostics/rules/form1120_rules.cpp).
+// The rule procedures of the three return types, each a table of check kinds by DiagCode in
+// diagnostics/rules/ (form1120_rules.cpp, form1120s_rules.cpp, form1065_rules.cpp). A kind the
+// return type's table lacks leaves the flag alone.
 void CVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797);
 void SVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797);
 void PVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797);

@@ -181,6 +181,10 @@ bool filled_item_fails(int first, const std::function<bool(int)>& test) {
   return false;
 }
 
+bool item_without(char type, int index, int step) {
+  return filled_item_fails(18, [&](int k) { return blank(typed(type, index + step * k)); });
+}
+
 bool owner_pair_incomplete(int amounts, int name, bool named) {
   for (int k = 0; k <= 9; ++k) {
     const bool amount_filled =

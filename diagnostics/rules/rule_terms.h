@@ -97,6 +97,9 @@ bool officer_incomplete(const Check& c);
 // For the first k from 0 to 12 whose item TVF(first + k) is filled and for which `test(k)` holds;
 // false when there is none.
 bool filled_item_fails(int first, const std::function<bool(int)>& test);
+// The same with the test "the value of `type` at index + step * k is blank", for the items
+// TVF(18 + k) of Forms 1120S and 1065.
+bool item_without(char type, int index, int step);
 
 // For k = 0 to 9, the amounts TVD(amounts + 4k) and TVD(amounts + 1 + 4k) and the name
 // TVH(name + k): with `named` false, an amount is filled and the name blank; with `named` true,

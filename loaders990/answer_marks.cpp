@@ -12,14 +12,6 @@ void put(std::int16_t field, std::string_view text) {
 
 }  // namespace
 
-namespace {
-
-char answer_of(std::string_view answer) {
-  return answer.empty() ? ' ' : answer.front();
-}
-
-}  // namespace
-
 void MARKY(std::string_view answer, std::int16_t a, std::string_view mark) {
   if (answer_of(answer) == 'Y') put(a, mark);
 }

@@ -6,10 +6,6 @@ namespace ts {
 
 namespace {
 
-bool in_use(std::string_view answer) {
-  return !answer.empty() && answer.front() == 'Y';
-}
-
 void write_list(std::int16_t list, std::string_view title1, std::string_view title2,
                 std::string_view kind) {
   std::string type(kind);
@@ -21,7 +17,7 @@ void write_list(std::int16_t list, std::string_view title1, std::string_view tit
 
 void LISTFIELD(std::int16_t list, std::string_view answer, std::int16_t field,
                std::string_view title1, std::string_view title2) {
-  if (!in_use(answer)) return;
+  if (answer_of(answer) != 'Y') return;
   const std::int16_t items = LISTCOUNT(list);
   StateBlock& s = state();
   if (items > 1) {
@@ -34,7 +30,7 @@ void LISTFIELD(std::int16_t list, std::string_view answer, std::int16_t field,
 
 void LISTONLY(std::int16_t list, std::string_view answer, std::string_view title1,
               std::string_view title2, std::string_view kind) {
-  if (in_use(answer) && LISTCOUNT(list) >= 1) write_list(list, title1, title2, kind);
+  if (answer_of(answer) == 'Y' && LISTCOUNT(list) >= 1) write_list(list, title1, title2, kind);
 }
 
 }  // namespace ts

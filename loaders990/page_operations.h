@@ -10,6 +10,12 @@
 
 namespace ts {
 
+// The first character of a one-character answer; an empty text reads as a blank.
+char answer_of(std::string_view answer);
+
+// A text typed value (TVB .. TVH) is filled when its first character is not a blank.
+bool filled(std::string_view value);
+
 enum class TaxPeriodKind {
   full,           // page 1 of Forms 990, 990-PF, 990-T and 990EZ: fields 1, 2 and 3
   voucher_page1,  // field 44

@@ -26,14 +26,16 @@ void preparer_line() {
   s.FLDVAL(5) = firm.empty() ? RTRIM(s.SETUP(61)) : firm;
 }
 
-// The field's text, trimmed, centred in its width (halves of a blank to the even count).
-void centre(int field) {
+// The field's text, trimmed, centred in its width.
+void centre(int field, CoverCentring centring) {
   StateBlock& s = state();
   const std::string t = TRIM(s.FLDVAL(field));
   const int width = s.FLDWIDTH(field);
   const auto length = static_cast<int>(t.size());
   if (length >= width) return;
-  const std::int16_t lead = CINT(static_cast<double>(width - length) / 2);
+  const int lead = centring == CoverCentring::nearest_even
+                       ? CINT(static_cast<double>(width - length) / 2)
+                       : (width - length) / 2;
   s.FLDVAL(field) = std::string(static_cast<std::size_t>(lead), ' ') + t;
 }
 
@@ -46,14 +48,18 @@ void business_cover_page() {
     preparer_line();
 }
 
-void cover_page() {
+void centred_cover_page(CoverCentring centring) {
   if (no_preparer_lines()) {
-    for (int field = 1; field <= 4; ++field) centre(field);
+    for (int field = 1; field <= 4; ++field) centre(field, centring);
     clear_preparer_lines();
   } else {
     preparer_line();
-    for (int field = 1; field <= 8; ++field) centre(field);
+    for (int field = 1; field <= 8; ++field) centre(field, centring);
   }
+}
+
+void cover_page() {
+  centred_cover_page(CoverCentring::nearest_even);
 }
 
 }  // namespace ts

@@ -48,4 +48,9 @@ void form1041t_page1();
 void business_cover_page();
 void cover_page();
 
+// How "CVR" halves the free width of a line: to the nearest count with halves to the even one
+// (Form 1041), or its whole part (the Form 990 family).
+enum class CoverCentring { nearest_even, whole_part };
+void centred_cover_page(CoverCentring centring);
+
 }  // namespace ts

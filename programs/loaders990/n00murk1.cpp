@@ -1,5 +1,8 @@
 #include "programs/loaders990/n00murk1.h"
 
+#include "loaders990/n00murk1_pages.h"
+#include "statements/form1041_pages.h"
+
 namespace ts {
 
 namespace {
@@ -12,13 +15,13 @@ constexpr PageArm kForm990PF[] = {{1, nullptr}, {2, nullptr}, {3, nullptr}, {4, 
                                   {5, nullptr}, {6, nullptr}, {7, nullptr}, {8, nullptr},
                                   {9, nullptr}, {12, nullptr}};
 // Page 3 of Form 990-T has nothing to fill.
-constexpr PageArm kForm990T[] = {{1, nullptr}, {2, nullptr}, {4, nullptr}};
+constexpr PageArm kForm990T[] = {{1, form990t_page1}, {2, form990t_page2}, {4, form990t_page4}};
 constexpr PageArm kForm990EZ[] = {{1, nullptr}, {2, nullptr}};
 constexpr PageArm kScheduleA[] = {{1, nullptr}, {2, nullptr}, {3, nullptr},
                                   {4, nullptr}, {5, nullptr}, {6, nullptr}};
-constexpr PageArm kBusinessCover[] = {{1, nullptr}};
-constexpr PageArm kCover[] = {{1, nullptr}};
-constexpr PageArm kVouchers[] = {{1, nullptr}, {2, nullptr}};
+constexpr PageArm kBusinessCover[] = {{1, business_cover_page}};
+constexpr PageArm kCover[] = {{1, form990_cover_page}};
+constexpr PageArm kVouchers[] = {{1, voucher_page1}, {2, voucher_page2}};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "programs/calc/svorn.h"
 #include "programs/diagnostics/diagnostics_programs.h"
 #include "programs/loaders990/n00murk1.h"
+#include "programs/loaders990/n00murk2.h"
 #include "programs/printctl/autoload_drivers.h"
 #include "programs/printctl/print_front_ends.h"
 #include "programs/statements/f00murk1.h"
@@ -25,6 +26,7 @@ const std::vector<ProgramEntry>& program_table() {
       {"SVORN", SVORN_main},       {"F00MURK1", F00MURK1_main}, {"FKEM", FKEM_main},
       {"BKEM", BKEM_main},         {"NKEM", NKEM_main},         {"PTALVERO", PTALVERO_main},
       {"CTALVERO", CTALVERO_main}, {"STALVERO", STALVERO_main}, {"N00MURK1", N00MURK1_main},
+      {"N00MURK2", N00MURK2_main},
   };
   return table;
 }

@@ -1,0 +1,69 @@
+// The pages of the second Form 990-family page loader N00MURK2: Form 2220 as filed with Form
+// 990-PF ("2220") and with Form 990-T ("222T"), Form 8822 and the extension forms 2758 and 7004.
+// Each routine is the arm of one page (see programs/loaders990/n00murk2.cpp). Field n is
+// FLDVAL(n) of the page; to mark a field is to set it to "X". A typed value "is" a letter when
+// its first character is that letter; a field that no rule names keeps its auto-loaded value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/amount.h"
+
+namespace ts {
+
+// Whether the typed value's first character is c (an empty value reads as a blank).
+bool first_is(std::string_view value, char c);
+
+// Field n := "X".
+void mark_field(std::int16_t n);
+// Field n := "X" when the answer is "Y".
+void mark_if_yes(std::string_view answer, std::int16_t n);
+
+// A number as a plain text: no leading blank, no thousands separators, a point only when the
+// value is not whole ("1500", "-3", "12.5").
+std::string plain_number(Amount value);
+
+// Month, day and four-digit year of a date typed value MMDDYY, read as the number MMDDYY and
+// taken apart through its day serial (a blank or non-numeric value reads as the number 0).
+struct DateParts {
+  std::int32_t month = 0;
+  std::int32_t day = 0;
+  std::int32_t year = 0;
+};
+DateParts numeric_date(std::string_view value);
+
+// Form 2220, page 1: marks fields 3, 4 and 5 from three answers and prints the dates of four
+// amount cells, 80 cells apart, into fields 14 to 17; page 2 prints four more into fields 3 to 6.
+// "2220" takes the answers A297, A241, A242 and the cells from 1707 (page 1) and 1725 (page 2);
+// "222T" takes A298, A147, A148 and the cells from 1107 and 1125. A cell holds a day serial: 0
+// leaves its field as loaded, any other serial prints as DATEFMT "MM/DD/YY" ("1/5/95").
+void form2220_page1();
+void form2220_page2();
+void form222t_page1();
+void form222t_page2();
+
+// Form 8822: fields 1 to 3 marked by A288 to A290; field 8 the first address's city line; field
+// 10 := H3 (all 73 characters) and field 11 := header string 4 when H185 begins with a blank,
+// otherwise field 11 := the second address's city line; field 14 the third address's city line.
+void form8822_page1();
+
+// The year Form 2758 prints in field 29 for a calendar tax year: the form's own fixed text, not
+// the return's tax year.
+inline constexpr std::string_view kForm2758CalendarYear = "95";
+
+// Form 2758, page 1: the kind of return (A248), the tax year (fields 30 and 31 from C1 and C2 for
+// a fiscal year, else field 29), the answer boxes 32 to 36, the extended date in fields 6 and 7
+// (C177 when entered, else the 15th of the eighth month after the year-end month), the address in
+// fields 45, 46 and 48 (field 47 cleared unless A132 is "Y"), and FLDDEF(42) shown as a zero
+// amount when amount cell 737 is 1.
+void form2758_page1();
+
+// Form 7004, page 1: field 19 marked, the extended date in fields 21 and 22 when A261 is "Y"
+// (C240 when entered, else the 15th of the eleventh month after the year-end month), the tax-year
+// boxes and dates in fields 23 to 29, the short-year reasons in fields 30 to 32 when the year has
+// fewer than 360 days, and FLDDEF(66) shown as a zero amount when amount cell 738 is 1.
+void form7004_page1();
+
+}  // namespace ts

@@ -14,7 +14,7 @@ constexpr int kColumnStep = 80;
 
 // Fields first .. first + 3 get the dates of the day serials in cells `cell`, `cell` + 80, ...;
 // a cell of 0 leaves its field as loaded.
-void print_dates(std::int16_t first, int cell) {
+void print_dates(int first, int cell) {
   StateBlock& s = state();
   for (int column = 0; column < 4; ++column) {
     const std::int32_t serial = CLNG(s.AMOUNTS(cell + column * kColumnStep));
@@ -26,7 +26,7 @@ void print_dates(std::int16_t first, int cell) {
 
 void page1(const std::array<int, 3>& answers, int first_cell) {
   const StateBlock& s = state();
-  for (std::int16_t k = 0; k < 3; ++k) mark_if_yes(s.TVA(answers[k]), 3 + k);
+  for (int k = 0; k < 3; ++k) mark_if_yes(s.TVA(answers[static_cast<std::size_t>(k)]), 3 + k);
   print_dates(14, first_cell);
 }
 

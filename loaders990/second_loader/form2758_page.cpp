@@ -19,7 +19,7 @@ void form2758_page1() {
   StateBlock& s = state();
 
   // The kind of return.
-  constexpr std::int16_t kKindFields[] = {16, 24, 9, 13};
+  constexpr int kKindFields[] = {16, 24, 9, 13};
   const std::string_view kind = s.TVA(248);
   for (char c = '1'; c <= '4'; ++c)
     if (first_is(kind, c)) mark_field(kKindFields[c - '1']);
@@ -40,7 +40,7 @@ void form2758_page1() {
   mark_field(first_is(s.TVA(250), 'Y') ? 35 : 36);
 
   if (!first_is(s.TVA(132), 'Y'))
-    for (std::int16_t field = 45; field <= 48; ++field) s.FLDVAL(field).clear();
+    for (int field = 45; field <= 48; ++field) s.FLDVAL(field).clear();
 
   // The extended date: the 15th of the eighth month after the year-end month, or as entered.
   std::int32_t month = ends.month + 8;

@@ -10,12 +10,12 @@ bool first_is(std::string_view value, char c) {
   return (value.empty() ? ' ' : value.front()) == c;
 }
 
-void mark_field(std::int16_t n) {
+void mark_field(int n) {
   // Through a built string: GCC 12 warns falsely on a literal assigned to an array element.
   state().FLDVAL(n) = std::string(1, 'X');
 }
 
-void mark_if_yes(std::string_view answer, std::int16_t n) {
+void mark_if_yes(std::string_view answer, int n) {
   if (first_is(answer, 'Y')) mark_field(n);
 }
 

@@ -17,9 +17,9 @@ namespace ts {
 bool first_is(std::string_view value, char c);
 
 // Field n := "X".
-void mark_field(std::int16_t n);
+void mark_field(int n);
 // Field n := "X" when the answer is "Y".
-void mark_if_yes(std::string_view answer, std::int16_t n);
+void mark_if_yes(std::string_view answer, int n);
 
 // A number as a plain text: no leading blank, no thousands separators, a point only when the
 // value is not whole ("1500", "-3", "12.5").

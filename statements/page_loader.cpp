@@ -13,7 +13,7 @@ void LOADPAGE(std::span<const FormArm> table) {
   for (const FormArm& form : table) {
     if (form.code != code) continue;
     for (const PageArm& arm : form.pages)
-      if (arm.page == s.PAGENO) {
+      if (arm.page == kEveryPage || arm.page == s.PAGENO) {
         if (arm.fill != nullptr) arm.fill();
         return;
       }

@@ -6,15 +6,18 @@
 
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <span>
 #include <string_view>
 
 namespace ts {
 
 struct PageArm {
-  std::int16_t page;
+  std::int16_t page;  // kEveryPage: the arm of whatever page is asked for
   void (*fill)();
 };
+
+inline constexpr std::int16_t kEveryPage = std::numeric_limits<std::int16_t>::min();
 
 struct FormArm {
   std::string_view code;  // compared with FORMCODE as a whole, exactly as stored
@@ -22,7 +25,7 @@ struct FormArm {
 };
 
 // Runs the arm of FORMCODE and PAGENO: the first form arm whose code equals FORMCODE, and within
-// it the arm of the page, if any.
+// it the first arm of the page (or of every page), if any.
 void LOADPAGE(std::span<const FormArm> table);
 
 // A page loader's whole run: CHANNEL := 1, LOADPAGE, then the start of the state forms renderer

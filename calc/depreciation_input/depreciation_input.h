@@ -96,6 +96,9 @@ class DepreciationRecords {
   // The number of records: the file length over the sum of the bound widths, to the nearest
   // whole number (a few trailing bytes are no record; the rest of a record cut short reads as 0).
   std::int32_t count() const { return count_; }
+  // The number of whole records of the definition's record length (the file length \ record
+  // length), as the page loaders count them; both counts agree on a file of whole records.
+  std::int32_t whole_records() const;
   void read(std::int32_t record);
 
   // Field j of the record last read; a field outside the bound range is error 9.
@@ -108,6 +111,7 @@ class DepreciationRecords {
   int file_ = 0;
   int first_ = 0;
   int last_ = 0;
+  std::int16_t record_length_ = 0;
   std::int32_t count_ = 0;
 };
 

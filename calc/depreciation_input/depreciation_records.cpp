@@ -36,7 +36,7 @@ DepreciationDefinition load_depreciation_definition(int needed_last) {
 
 DepreciationRecords::DepreciationRecords(const DepreciationDefinition& definition, int first,
                                          int last)
-    : first_(first), last_(last) {
+    : first_(first), last_(last), record_length_(definition.record_length) {
   if (first < 0 || last < first || last > definition.last_field)
     raise_error(9, "depreciation field range");
   if (definition.record_length < 1) raise_error(59);
@@ -63,6 +63,10 @@ DepreciationRecords::DepreciationRecords(const DepreciationDefinition& definitio
 
 DepreciationRecords::~DepreciationRecords() {
   dos().close(file_);
+}
+
+std::int32_t DepreciationRecords::whole_records() const {
+  return static_cast<std::int32_t>(dos().lof(file_) / record_length_);
 }
 
 void DepreciationRecords::read(std::int32_t record) {

@@ -1,0 +1,104 @@
+// Form 4562 page 2: Part V, listed property and the vehicles, and Part VI, amortization.
+#include <initializer_list>
+#include <string>
+
+#include "calc/shared/shared.h"
+#include "common/state_block.h"
+#include "loaders1041/depreciation_pages/depreciation_pages.h"
+#include "platform/number_text.h"
+#include "platform/strings.h"
+#include "statements/statement_format.h"
+
+namespace ts {
+
+namespace {
+
+std::string& field(int n) {
+  return state().FLDVAL(n);
+}
+
+void mark(int n) {
+  field(n).assign(1, 'X');
+}
+
+bool begins_with(int k, char c) {
+  const std::string_view v = state().DEPRVALS(k);
+  return !v.empty() && v.front() == c;
+}
+
+Amount amount_sum(std::initializer_list<int> fields) {
+  Amount total;
+  for (const int n : fields) total += val_amount(field(n));
+  return total;
+}
+
+double number_sum(std::initializer_list<int> fields) {
+  double total = 0;
+  for (const int n : fields) total += VAL(field(n));
+  return total;
+}
+
+void fill_page2() {
+  const StateBlock& s = state();
+  if (begins_with(68, 'Y')) {
+    mark(3);
+    XBOXYES(s.DEPRVALS(69), 5, 6);
+  } else if (begins_with(68, 'N')) {
+    mark(4);
+  }
+  for (int n = 7; n <= 57; ++n) field(n) = deprval(n + 63);
+  field(58) = decimal_text(amount_sum({14, 23, 32, 41, 49, 57}));
+  field(59) = decimal_text(number_sum({15, 24, 33}));
+  for (int v = 0; v <= 5; ++v) {
+    const int k = 134 + 7 * v;
+    field(60 + v) = deprval(k);
+    field(66 + v) = deprval(k + 1);
+    field(72 + v) = deprval(k + 2);
+    field(78 + v) = deprval(k + 3);
+    if (TRIM(field(60 + v) + field(66 + v) + field(72 + v) + field(78 + v)).empty()) continue;
+    XBOXYES(s.DEPRVALS(k + 4), static_cast<std::int16_t>(84 + 2 * v),
+            static_cast<std::int16_t>(85 + 2 * v));
+    XBOXYES(s.DEPRVALS(k + 5), static_cast<std::int16_t>(96 + 2 * v),
+            static_cast<std::int16_t>(97 + 2 * v));
+    XBOXYES(s.DEPRVALS(k + 6), static_cast<std::int16_t>(108 + 2 * v),
+            static_cast<std::int16_t>(109 + 2 * v));
+  }
+  for (int q = 0; q <= 4; ++q) {
+    if (ISYES(s.DEPRVALS(176 + q)))
+      mark(120 + 2 * q);
+    else if (begins_with(176 + q, 'N'))
+      mark(121 + 2 * q);
+  }
+  for (int n = 130; n <= 142; ++n) field(n) = deprval(n - 9);
+  field(143) = decimal_text(number_sum({135, 141, 142}));
+}
+
+// Nothing on the page but blanks and zeros.
+bool page_empty() {
+  for (int n = 3; n <= 143; ++n) {
+    if (!TRIM(field(n)).empty() && field(n) != "0") return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void form4562_page2() {
+  StateBlock& s = state();
+  if (!depreciation_file_exists()) {
+    s.PAGEMARK = -1;
+    return;
+  }
+  {
+    DepreciationInput input;
+    const std::optional<std::string> code = activity_of_copy(s.COPYNO);
+    if (!code || !input.find(*code)) {
+      s.PAGEMARK = -1;
+      return;
+    }
+    fill_page2();
+  }
+  if (page_empty()) s.PAGEMARK = -1;
+}
+
+}  // namespace ts

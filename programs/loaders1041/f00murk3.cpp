@@ -1,0 +1,31 @@
+#include "programs/loaders1041/f00murk3.h"
+
+#include "loaders1041/depreciation_pages/depreciation_pages.h"
+
+namespace ts {
+
+namespace {
+
+// Pages 2 and 3 of Form 8582 are known and fill nothing.
+constexpr PageArm kForm8582[] = {{2, nullptr}, {3, nullptr}};
+constexpr PageArm kForm4562[] = {{1, form4562_page1}, {2, form4562_page2}};
+constexpr PageArm kSchedules[] = {{kEveryPage, depreciation_schedules_page}};
+
+}  // namespace
+
+std::span<const FormArm> f00murk3_forms() {
+  // Codes whose pages are not filled yet keep their place in the order.
+  static constexpr FormArm kForms[] = {
+      {"90221", {}}, {"8822", {}},  {"85CR", {}},        {"6198", {}},
+      {"4835", {}},  {"8801", {}},  {"8736", {}},        {"8582", kForm8582},
+      {"6252", {}},  {"4952", {}},  {"8800", {}},        {"8271", {}},
+      {"4797A", {}}, {"4797B", {}}, {"4562", kForm4562}, {"DEPRE", kSchedules},
+  };
+  return kForms;
+}
+
+void F00MURK3_main() {
+  run_page_loader(f00murk3_forms());
+}
+
+}  // namespace ts

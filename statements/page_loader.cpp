@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/state_block.h"
+#include "platform/number_text.h"
 #include "platform/runner.h"
 
 namespace ts {
@@ -19,6 +20,18 @@ void LOADPAGE(std::span<const FormArm> table) {
       }
     return;
   }
+}
+
+bool is_filled(std::string_view value) {
+  return !value.empty() && value.front() != ' ';
+}
+
+bool is_yes(std::string_view value) {
+  return value == "Y";
+}
+
+Amount typed_number(std::string_view value) {
+  return is_filled(value) ? val_amount(value) : Amount{};
 }
 
 void run_page_loader(std::span<const FormArm> table) {

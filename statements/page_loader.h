@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/amount.h"
+
 namespace ts {
 
 struct PageArm {
@@ -42,6 +44,12 @@ void tax_year_heading();
 // The month (1 to 12) of an MMDDYY date held as text: its numeric value as the number MMDDYY,
 // through the day serial.
 int month_of_date(std::string_view date);
+
+// A typed value is filled when its first character is not a blank; "yes" is the value "Y".
+bool is_filled(std::string_view value);
+bool is_yes(std::string_view value);
+// The numeric value of a typed value, exact to four decimals; 0 when it is not filled.
+Amount typed_number(std::string_view value);
 
 // Whether the data file named in file-table slot `slot` exists (by the name as stored).
 bool slot_file_exists(std::int16_t slot);

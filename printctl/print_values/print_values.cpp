@@ -49,7 +49,9 @@ std::string fifteenth(int month, int year) {
   return ZFILL(Amount(month), 2) + "/15/" + ZFILL(Amount(year), 4);
 }
 
-std::string months_after(std::int32_t serial, int months) {
+}  // namespace
+
+std::string fifteenth_after(std::int32_t serial, int months) {
   int year = SERYEAR(serial);
   int month = SERMONTH(serial) + months;
   if (month > 12) {
@@ -58,6 +60,8 @@ std::string months_after(std::int32_t serial, int months) {
   }
   return fifteenth(month, year);
 }
+
+namespace {
 
 std::int32_t serial(std::string text) {
   return DAYSERIAL(text);
@@ -81,10 +85,10 @@ void print_values(const Family& f) {
   const std::int32_t end = serial(year_end);
   v(16) = Amount(end);
 
-  std::string due = months_after(end, f.months);
+  std::string due = fifteenth_after(end, f.months);
   if (f.extension && s.TVA(261).str().front() == 'Y') {
     const std::string extended = TRIM(s.TVC(240));
-    due = extended.empty() ? months_after(end, 9) : extended;
+    due = extended.empty() ? fifteenth_after(end, 9) : extended;
   }
   std::int32_t d = serial(due);
   if (f.weekend_shift) {

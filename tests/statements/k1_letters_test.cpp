@@ -13,12 +13,6 @@
 namespace ts::testing {
 namespace {
 
-std::string lines(const std::vector<std::string>& texts) {
-  std::string out;
-  for (const std::string& t : texts) out += t + "\r\n";
-  return out;
-}
-
 // The merge-code table: three counts, then name, description, two numbers and the value index.
 const std::string kCodes =
     lines({"Merge codes", "6", "4", "1", "Code  Description", "\"@com\",\"Company\",0,0,0",

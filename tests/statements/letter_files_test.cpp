@@ -14,12 +14,6 @@
 namespace ts::testing {
 namespace {
 
-std::string lines(const std::vector<std::string>& texts) {
-  std::string out;
-  for (const std::string& t : texts) out += t + "\r\n";
-  return out;
-}
-
 TEST(StateCodeAndMonths, Table) {
   struct Case {
     std::string code;

@@ -32,6 +32,13 @@ inline std::string row(const std::string& text, std::size_t width = 80) {
   return line + "\r\n";
 }
 
+// Text lines, each ended by CR LF.
+inline std::string lines(const std::vector<std::string>& texts) {
+  std::string out;
+  for (const std::string& t : texts) out += t + "\r\n";
+  return out;
+}
+
 inline std::string pad(const std::string& text, std::size_t width) {
   std::string out = text.substr(0, width);
   out.resize(width, ' ');

@@ -1,7 +1,6 @@
 // The Schedule K-1 (Form 1041) totals of the estate (FVORN29) and the beneficiary's share lines,
 // through whole runs of the command line on state files; the cells compared as the runs save them.
 #include <map>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +18,16 @@ using Cells = std::vector<std::pair<int, std::string>>;
 // (", \"57\": \"0\", ..."), which replace the defaults.
 std::string amounts(const Cells& defaults, const std::string& more) {
   std::map<int, std::string> merged(defaults.begin(), defaults.end());
-  static const std::regex kMember(R"re("(\d+)": "([^"]*)")re");
-  for (std::sregex_iterator m(more.begin(), more.end(), kMember), e; m != e; ++m)
-    merged[std::stoi((*m)[1])] = (*m)[2];
+  // Each member is "CELL": "VALUE".
+  for (std::size_t at = more.find('"'); at != std::string::npos; at = more.find('"', at)) {
+    const std::size_t key_end = more.find('"', at + 1);
+    const std::size_t value_start = more.find('"', key_end + 1);
+    const std::size_t value_end = more.find('"', value_start + 1);
+    if (key_end == std::string::npos || value_end == std::string::npos) break;
+    merged[std::stoi(more.substr(at + 1, key_end - at - 1))] =
+        more.substr(value_start + 1, value_end - value_start - 1);
+    at = value_end + 1;
+  }
   std::string out;
   for (const auto& [cell, value] : merged)
     out += (out.empty() ? "" : ", ") + ("\"" + std::to_string(cell) + "\": \"" + value + "\"");

@@ -220,7 +220,8 @@ class Letter {
       total -= s.AMOUNTS(p ? 3038 : 3035) + s.AMOUNTS(p ? 3041 : 3038);
       return inline_value(w, at, 4, formatted("########, ", total));
     }
-    return inline_value(w, at, 4, "$" + formatted("#########, ", print_value(entry.index)));
+    return inline_value(w, at, 4,
+                        concat({"$", formatted("#########, ", print_value(entry.index))}));
   }
 
   std::optional<std::size_t> state_replacement(std::string& w, std::size_t at,
@@ -248,7 +249,7 @@ class Letter {
       if (DATEVALID(check) == 0) return std::nullopt;
       return inline_value(w, at, 8, date_of(DAYSERIAL(digits)));
     }
-    return inline_value(w, at, 8, "$" + formatted("#########, ", value));
+    return inline_value(w, at, 8, concat({"$", formatted("#########, ", value)}));
   }
 
   static Amount print_value(std::int16_t index) {

@@ -174,7 +174,7 @@ void TRANFILES(std::int16_t mode) {
 }
 
 void TRANSTCPY(std::string_view templ, std::string_view target, std::string_view statecode) {
-  const std::string tag = "{" + std::string(statecode.substr(0, 2)) + "}";
+  const std::string tag = concat({"{", statecode.substr(0, 2), "}"});
   const std::string name = STATENAM(statecode);
   if (!file_exists(templ)) return;
   std::vector<std::string> lines = read_lines(templ);

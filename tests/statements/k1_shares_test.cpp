@@ -30,7 +30,7 @@ std::string amounts(const Cells& defaults, const std::string& more) {
   }
   std::string out;
   for (const auto& [cell, value] : merged)
-    out += (out.empty() ? "" : ", ") + ("\"" + std::to_string(cell) + "\": \"" + value + "\"");
+    out += concat({out.empty() ? "" : ", ", "\"", std::to_string(cell), "\": \"", value, "\""});
   return R"(, "AMOUNTS": {)" + out + "}";
 }
 

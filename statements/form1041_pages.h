@@ -20,6 +20,15 @@ void form1041_page2();
 void form1041_page3();
 void form1041_page4();
 
+// Schedule K-1 page 1 of beneficiary COPYNO (slot 1): channel 5 reset to page 1 and line count
+// 0, cells 2200 to 2235 cleared; the heading fields, the share lines into fields 17 to 60 (STMTREF
+// before a filled line 13d to 13h), then the beneficiary's package: the "F12" items of lines 1 and
+// 2, the transmittal letter when SETUP(73) begins with neither a blank nor "N", the supplemental
+// statements of lists 2 to 9 (the "F12" items of lines 8 to 12 between lists 6 and 7), LOADFLAG,
+// and the "FK1" items. Nothing is filled or written without a slot-1 file, or for a return with a
+// loss (cell 21 below 0, cell 7 not below 0) outside its final year.
+void k1_page1();
+
 // Schedule K-1 page 2 of beneficiary COPYNO (slot 1): the beneficiary's percentage TVD(817) of the
 // year rows of every Schedule J record (slot 6), at most 24 rows, the beneficiary's entered texts
 // in place of computed columns, and the column totals in fields 101 to 103. Left out without a

@@ -1,6 +1,7 @@
 // Statements of a return's itemised lists, written on the current statement channel: the items of
-// an input screen's lines (SUPPLIST) and the numbered lists 1 to 60 (LISTSTMT, LISTSTMT2), with
-// the counts and single items the page loaders put on the forms themselves.
+// an input screen's lines (SUPPLIST) and the numbered lists 1 to 60 (LISTSTMT, LISTSTMT2, and a
+// K-1 recipient's share of one, PRTLISTF), with the counts and single items the page loaders put
+// on the forms themselves.
 //
 // The list file is CLIENTBASE + ".OVF", or CLIENTBASE + ".V" + STATECODE for the state part of a
 // return (STATECODE not blank). Every walk of a list is guarded: it ends at a next number of 0 and
@@ -50,6 +51,19 @@ void LISTSTMT2(std::string_view flag, Array1<std::string>& descriptions, Array1<
                Array1<Amount>& seconds, Array1<std::string>& list_flags,
                Array1<std::int16_t>& list_numbers, std::string_view title1, std::string_view title2,
                std::string_view type, std::int16_t& counter);
+
+// The Schedule K-1 supplemental statement of a recipient's share of numbered list n, always of
+// the federal list file CLIENTBASE + ".OVF", on the open current channel: while `banner_state` is
+// 1 or less the recipient's banner ("Supplemental Information For Schedule K-1", or "... For
+// Grantor Letter" when TVA(1) is "G"), which raises it by 12; then the title block, each item's
+// amounts times `ratio` in whole units, a rounding adjustment line when the first amounts do not
+// add up to `share_total` (which the total then shows), and the totals. `type` "R" has one column
+// heading; any other adds "Beginning" and "Ending". `counter` is the number of records read. A list
+// without a filled record writes nothing.
+void PRTLISTF(std::int16_t n, std::string_view title1, std::string_view title2,
+              std::string_view address1, std::string_view address2, std::string_view type,
+              std::int16_t& banner_state, std::int16_t& counter, std::string_view name,
+              std::string_view number, Amount ratio, Amount share_total);
 
 // When the channel's line count has reached `limit`: an empty line and a form-feed line, page + 1,
 // and the line count back to 0.

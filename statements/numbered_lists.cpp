@@ -3,22 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "common/overflow_file.h"
 #include "common/state_block.h"
 #include "common/text_format.h"
-#include "platform/dos.h"
-#include "platform/file_services.h"
-#include "platform/picture.h"
 #include "platform/strings.h"
 #include "statements/list_statements.h"
+#include "statements/numbered_list_records.h"
 #include "statements/statement_channels.h"
 
 namespace ts {
 
 namespace {
-
-constexpr std::string_view kPicture = "###########,.";  // 13 columns
-const std::string kNoAmount(13, ' ');
 
 struct Layout {
   bool two_amounts = true;
@@ -39,16 +33,13 @@ Layout layout_of(std::string_view type) {
   return {};
 }
 
-std::string column(Amount a) {
-  return a == Amount() ? kNoAmount : format_using(kPicture, a);
-}
-
 // The item line: the description (30 columns), the first amount, and for a two-amount layout the
 // second one when `second_shown`.
 std::string item_line(std::string_view description, Amount a1, bool second_shown, Amount a2,
                       const Layout& layout) {
-  std::string line = std::string(description) + std::string(layout.run, ' ') + column(a1);
-  if (layout.two_amounts && second_shown) line += std::string(7, ' ') + column(a2);
+  std::string line =
+      std::string(description) + std::string(layout.run, ' ') + list_amount_column(a1);
+  if (layout.two_amounts && second_shown) line += std::string(7, ' ') + list_amount_column(a2);
   return line;
 }
 
@@ -73,10 +64,10 @@ void totals(Amount total1, Amount total2, const Layout& layout) {
     return line;
   };
   STMTLINE(rule('-'));
-  std::string line = total1 != Amount()
-                         ? "TOTAL" + std::string(d - 5, ' ') + column(total1) + std::string(e, ' ')
-                         : std::string(d + e + 13, ' ');
-  if (second) line += column(total2);
+  std::string line = total1 != Amount() ? "TOTAL" + std::string(d - 5, ' ') +
+                                              list_amount_column(total1) + std::string(e, ' ')
+                                        : std::string(d + e + 13, ' ');
+  if (second) line += list_amount_column(total2);
   STMTLINE(line);
   STMTLINE(rule('='));
   const StateBlock& s = state();
@@ -88,40 +79,16 @@ void header_on_empty_page() {
   if (s.LINECOUNT(s.CHANNEL) <= 1) STMTHDR();
 }
 
-bool filled(const OVFREC& r) {
-  return !BLANKTEST(r.description()) || !BLANKTEST(r.first_amount_text()) ||
-         !BLANKTEST(r.second_amount_text());
-}
-
-// The records of list n in chain order, empty for an unset entry or a missing list file.
-std::vector<OVFREC> list_records(std::int16_t n) {
-  std::vector<OVFREC> records;
-  const std::int32_t first = state().LISTTAB(n).LEFIRST;
-  const std::string name = list_file_name();
-  if (first == 0 || !file_exists(name)) return records;
-  OverflowFile file(name);
-  file.walk(n, first, [&](std::int32_t, OVFREC& r) {
-    records.push_back(r);
-    return true;
-  });
-  return records;
-}
-
-void unlimited_lines() {
-  const StateBlock& s = state();
-  dos().set_unlimited_width(s.CHANNELS(s.CHANNEL).CHNUM);
-}
-
 }  // namespace
 
 void LISTSTMT(std::int16_t n, std::string_view title1, std::string_view title2, std::string& type,
               std::int16_t& counter) {
-  const std::vector<OVFREC> records = list_records(n);
+  const std::vector<OVFREC> records = list_records(n, list_file_name());
   if (records.empty()) return;
-  unlimited_lines();
+  unlimited_statement_lines();
   std::int64_t filled_count = 0;
   for (const OVFREC& r : records)
-    if (filled(r)) ++filled_count;
+    if (has_list_values(r)) ++filled_count;
   if (filled_count == 0) return;
 
   Amount total1, total2;
@@ -163,12 +130,12 @@ void LISTSTMT2(std::string_view flag, Array1<std::string>& descriptions, Array1<
     const std::int16_t n = list_numbers(i);
     if (!list_flags(i).starts_with('Y') || LISTCOUNT(n) <= 0 || state().LISTTAB(n).LEFIRST == 0)
       continue;
-    lists.push_back(list_records(n));
+    lists.push_back(list_records(n, list_file_name()));
     for (const OVFREC& r : lists.back())
       if (!BLANKTEST(r.field(21, 120))) ++items;
   }
   if (items == 0) return;
-  unlimited_lines();
+  unlimited_statement_lines();
 
   const Layout layout = layout_of(type);
   Amount total1, total2;

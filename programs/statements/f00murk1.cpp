@@ -8,7 +8,7 @@ namespace {
 
 constexpr PageArm kForm1041[] = {
     {1, form1041_page1}, {2, form1041_page2}, {3, form1041_page3}, {4, form1041_page4}};
-constexpr PageArm kScheduleK1[] = {{2, k1_page2}};
+constexpr PageArm kScheduleK1[] = {{1, k1_page1}, {2, k1_page2}};
 constexpr PageArm kVouchers[] = {{1, estimated_tax_page1}, {2, estimated_tax_page2}};
 constexpr PageArm kScheduleJ[] = {{1, schedule_j_page1}, {2, schedule_j_page2}};
 constexpr PageArm kForm1041T[] = {{1, form1041t_page1}};

@@ -1,14 +1,17 @@
 // The pages of the second Form 990-family page loader N00MURK2: Form 2220 as filed with Form
-// 990-PF ("2220") and with Form 990-T ("222T"), Form 8822 and the extension forms 2758 and 7004.
+// 990-PF ("2220") and with Form 990-T ("222T"), Form 8822, the extension forms 2758 and 7004, and
+// Form 4562 with the depreciation schedules ("DEPRE") from the client's depreciation input file.
 // Each routine is the arm of one page (see programs/loaders990/n00murk2.cpp). Field n is
 // FLDVAL(n) of the page; to mark a field is to set it to "X". A typed value "is" a letter when
 // its first character is that letter; a field that no rule names keeps its auto-loaded value.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "calc/depreciation_input/depreciation_input.h"
 #include "platform/amount.h"
 
 namespace ts {
@@ -65,5 +68,55 @@ void form2758_page1();
 // boxes and dates in fields 23 to 29, the short-year reasons in fields 30 to 32 when the year has
 // fewer than 360 days, and FLDDEF(66) shown as a zero amount when amount cell 738 is 1.
 void form7004_page1();
+
+// LOADDEPREC: the depreciation input record of the page. Loads the definition (LOMBAXTF, the
+// record length into DEPRRECLEN), opens the file named by DEPRFILE for random access and reads
+// one record: the copy's (record COPYNO) for `copy`, the last one for `last`, and the last one
+// too when COPYNO lies outside 1 to the record count (the file length over the record length,
+// the remainder dropped). The fields of descriptors s to the last descriptor lie end to end from
+// the record's first byte, s being the first integer of group entry 1 less 1. DEPRVALS is
+// dimensioned 0 to the last descriptor and DEPRVALS(field number of descriptor i) gets the text
+// of field i, blank-padded or cut to 40; descriptors below s, and every descriptor of a file
+// without records, give blanks. The file stays open until `close` or the destructor. A missing
+// definition, a field number outside 0 to the last descriptor or widths beyond the record length
+// stop the run with their run-time errors.
+class DepreciationInput {
+ public:
+  enum class Record { copy, last };
+  explicit DepreciationInput(Record which);
+
+  // The file's records.
+  std::int32_t count() const { return count_; }
+  // The text of descriptor 0's field in the record read (empty when descriptor 0 lies below s
+  // or the file holds no record).
+  const std::string& activity() const { return activity_; }
+  void close() { records_.reset(); }
+
+ private:
+  DepreciationDefinition definition_;
+  std::optional<DepreciationRecords> records_;
+  std::int32_t count_ = 0;
+  std::string activity_;
+};
+
+// Form 4562, page 1, when a file named DEPRFILE exists: fields 2 to 79 from the record of the
+// copy (fields 3 to 6, and field 19 for a blank input field 11, from the return's amounts only
+// when the file holds exactly one record), in the order of the form's lines, so that the sums
+// take the final texts of the fields they name; then the vehicle statement of the activity when
+// input field 183 holds "AUTO". The file is closed, DEPRVALS erased and the statement channel
+// closed. Without the file nothing is done.
+void form4562_page1();
+
+// Form 4562, page 2: fields 3 to 143 from the record of the copy (the vehicle columns "See" and
+// "Attchd" when input field 183 holds "AUTO"), then the file closed and DEPRVALS erased; without
+// the file PAGEMARK := -1 and the fields stay. Either way PAGEMARK := -1 when none of fields 3 to
+// 143 holds, trimmed, a text other than "" and "0", and last field 2 := INDASH(trimmed D2, "E").
+void form4562_page2();
+
+// "DEPRE", any page: the depreciation schedules (DEPRSCHED, channel 2) of the activity of the
+// file's last record, titled by H90 trimmed, then STMTCLOSE and the file closed; DEPRVALS stays
+// dimensioned. Without a file named DEPRFILE nothing is done: no file is made and no schedule
+// written.
+void depreciation_schedules();
 
 }  // namespace ts

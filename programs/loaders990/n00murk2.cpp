@@ -12,7 +12,7 @@ constexpr PageArm kForm2758[] = {{1, form2758_page1}};
 constexpr PageArm kForm2220[] = {{1, form2220_page1}, {2, form2220_page2}};
 constexpr PageArm kForm222T[] = {{1, form222t_page1}, {2, form222t_page2}};
 constexpr PageArm kForm8822[] = {{1, form8822_page1}};
-constexpr PageArm kForm4562[] = {{1, nullptr}, {2, nullptr}};
+constexpr PageArm kForm4562[] = {{1, form4562_page1}, {2, form4562_page2}};
 constexpr PageArm kForm7004[] = {{1, form7004_page1}};
 
 // The form code whose arm serves every page.
@@ -30,7 +30,10 @@ std::span<const FormArm> n00murk2_forms() {
 
 void N00MURK2_main() {
   state().CHANNEL = 1;
-  if (state().FORMCODE != kSchedulesCode) LOADPAGE(n00murk2_forms());
+  if (state().FORMCODE == kSchedulesCode)
+    depreciation_schedules();
+  else
+    LOADPAGE(n00murk2_forms());
   start_program("Dravolin.exe");
 }
 

@@ -1,5 +1,6 @@
 #include "common/dates.h"
 #include "common/state_block.h"
+#include "loaders990/page_operations.h"
 #include "loaders990/second_loader/second_loader.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
@@ -7,7 +8,7 @@
 namespace ts {
 
 bool first_is(std::string_view value, char c) {
-  return (value.empty() ? ' ' : value.front()) == c;
+  return answer_of(value) == c;
 }
 
 void mark_field(int n) {

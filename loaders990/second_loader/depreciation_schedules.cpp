@@ -10,7 +10,7 @@ namespace ts {
 void depreciation_schedules() {
   // Opening a missing file for random access would leave an empty file in the client's folder.
   if (!depreciation_file_exists()) return;
-  DepreciationInput record(DepreciationInput::Record::last);
+  DepreciationCopyRecord record(DepreciationCopyRecord::Record::last);
   DEPRSCHED(record.activity(), TRIM(state().TVH(90)));
   STMTCLOSE();
   record.close();

@@ -25,9 +25,9 @@ void date_unless(int n, int input, std::string_view word) {
 
 }  // namespace
 
-void form4562_page1() {
+void form990_4562_page1() {
   if (!depreciation_file_exists()) return;
-  DepreciationInput record(DepreciationInput::Record::copy);
+  DepreciationCopyRecord record(DepreciationCopyRecord::Record::copy);
   StateBlock& s = state();
   const bool one_record = record.count() == 1;
 

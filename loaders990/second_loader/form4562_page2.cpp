@@ -52,7 +52,7 @@ void vehicle_columns() {
 }
 
 void fill_from_record() {
-  DepreciationInput record(DepreciationInput::Record::copy);
+  DepreciationCopyRecord record(DepreciationCopyRecord::Record::copy);
   StateBlock& s = state();
   const std::string used = input_field(68);
   if (first_is(used, 'Y'))
@@ -79,7 +79,7 @@ void fill_from_record() {
 
 }  // namespace
 
-void form4562_page2() {
+void form990_4562_page2() {
   StateBlock& s = state();
   if (depreciation_file_exists())
     fill_from_record();

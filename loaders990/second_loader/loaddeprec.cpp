@@ -1,16 +1,15 @@
 #include "common/state_block.h"
 #include "loaders990/second_loader/second_loader.h"
-#include "platform/file_services.h"
 
 namespace ts {
 
-DepreciationInput::DepreciationInput(Record which) {
+DepreciationCopyRecord::DepreciationCopyRecord(Record which) {
   StateBlock& s = state();
   definition_ = load_depreciation_definition(0);
   const std::int16_t last = definition_.last_field;
   const int first = definition_.groups(1).first - 1;
   records_.emplace(definition_, first, last);
-  count_ = static_cast<std::int32_t>(FILESIZE(s.DEPRFILE) / definition_.record_length);
+  count_ = records_->whole_records();
 
   std::int32_t record = count_;
   if (which == Record::copy && s.COPYNO >= 1 && s.COPYNO <= count_) record = s.COPYNO;

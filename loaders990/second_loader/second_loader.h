@@ -80,10 +80,10 @@ void form7004_page1();
 // without records, give blanks. The file stays open until `close` or the destructor. A missing
 // definition, a field number outside 0 to the last descriptor or widths beyond the record length
 // stop the run with their run-time errors.
-class DepreciationInput {
+class DepreciationCopyRecord {
  public:
   enum class Record { copy, last };
-  explicit DepreciationInput(Record which);
+  explicit DepreciationCopyRecord(Record which);
 
   // The file's records.
   std::int32_t count() const { return count_; }
@@ -105,13 +105,13 @@ class DepreciationInput {
 // take the final texts of the fields they name; then the vehicle statement of the activity when
 // input field 183 holds "AUTO". The file is closed, DEPRVALS erased and the statement channel
 // closed. Without the file nothing is done.
-void form4562_page1();
+void form990_4562_page1();
 
 // Form 4562, page 2: fields 3 to 143 from the record of the copy (the vehicle columns "See" and
 // "Attchd" when input field 183 holds "AUTO"), then the file closed and DEPRVALS erased; without
 // the file PAGEMARK := -1 and the fields stay. Either way PAGEMARK := -1 when none of fields 3 to
 // 143 holds, trimmed, a text other than "" and "0", and last field 2 := INDASH(trimmed D2, "E").
-void form4562_page2();
+void form990_4562_page2();
 
 // "DEPRE", any page: the depreciation schedules (DEPRSCHED, channel 2) of the activity of the
 // file's last record, titled by H90 trimmed, then STMTCLOSE and the file closed; DEPRVALS stays

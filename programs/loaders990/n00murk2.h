@@ -8,8 +8,8 @@
 
 namespace ts {
 
-// The loader's form codes in the order they are compared, each with the pages it fills. The
-// depreciation schedules ("DEPRE") are served on every page and are not in the table.
+// The loader's form codes in the order they are compared, each with the pages it fills; the
+// depreciation schedules ("DEPRE") are served on every page.
 std::span<const FormArm> n00murk2_forms();
 
 // CHANNEL := 1, the page's arm, then the forms renderer "Dravolin.exe", whatever the form's

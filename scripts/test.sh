@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice, warnings as errors: the Release build in build/release and an
-# ASan + UBSan build (RelWithDebInfo) in build/sanitize. TAXSUITE_JOBS sets the parallel jobs.
+# ASan + UBSan build (RelWithDebInfo) in build/sanitize, each checked for a symbol that two
+# libraries define (scripts/check_symbols.sh). TAXSUITE_JOBS sets the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --tests
@@ -15,5 +16,6 @@ for kind in release sanitize; do
   CXX=g++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=$type \
     -DTAXSUITE_SANITIZE=$sanitize -DTAXSUITE_TESTS=ON -DTAXSUITE_WERROR=ON >/dev/null
   cmake --build "$dir" -j "$jobs"
+  scripts/check_symbols.sh "$dir"
   ctest --test-dir "$dir" -j "$jobs" --no-tests=error --output-on-failure --timeout 300
 done

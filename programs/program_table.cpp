@@ -6,6 +6,7 @@
 #include "programs/calc/pass_programs.h"
 #include "programs/calc/svorn.h"
 #include "programs/diagnostics/diagnostics_programs.h"
+#include "programs/loaders1041/f00murk2.h"
 #include "programs/loaders1041/f00murk3.h"
 #include "programs/loaders990/n00murk1.h"
 #include "programs/loaders990/n00murk2.h"
@@ -27,7 +28,7 @@ const std::vector<ProgramEntry>& program_table() {
       {"SVORN", SVORN_main},       {"F00MURK1", F00MURK1_main}, {"FKEM", FKEM_main},
       {"BKEM", BKEM_main},         {"NKEM", NKEM_main},         {"PTALVERO", PTALVERO_main},
       {"CTALVERO", CTALVERO_main}, {"STALVERO", STALVERO_main}, {"N00MURK1", N00MURK1_main},
-      {"N00MURK2", N00MURK2_main}, {"F00MURK3", F00MURK3_main},
+      {"N00MURK2", N00MURK2_main}, {"F00MURK3", F00MURK3_main}, {"F00MURK2", F00MURK2_main},
   };
   return table;
 }

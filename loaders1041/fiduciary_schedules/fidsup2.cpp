@@ -1,0 +1,118 @@
+#include <string>
+
+#include "common/state_block.h"
+#include "common/text_format.h"
+#include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
+#include "platform/number_text.h"
+#include "platform/picture.h"
+#include "platform/strings.h"
+#include "statements/fiduciary_statements.h"
+#include "statements/statement_channels.h"
+#include "statements/statement_format.h"
+
+namespace ts {
+
+namespace {
+
+bool blank(std::string_view value) {
+  return value.empty() || value.front() == ' ';
+}
+
+// An "other" schedule: its title, its entries' description and amount, and which of the two
+// decides that an entry is written.
+struct OtherSchedule {
+  std::int16_t number;
+  std::string_view form;  // element 1 before the item number
+  std::string_view line_title;
+  std::string_view heading;
+  std::int16_t count;
+  int (*description)(int k);  // TVE index of entry k
+  char amount_type;           // 'D' or 'C'
+  int (*amount)(int k);       // its index
+  bool by_description;        // written when the description (not the amount) is filled
+};
+
+constexpr OtherSchedule kOtherSchedules[] = {
+    {12, "Schedule C #", "Line 6 - Other Income",
+     "Other Income                                                        Amount", 10,
+     [](int k) { return 8 + k; }, 'D', [](int k) { return 1363 + k; }, false},
+    {13, "Schedule C #", "Line 37 - Other Costs",
+     "Other Costs                                                         Amount", 10,
+     [](int k) { return 18 + k; }, 'D', [](int k) { return 1373 + k; }, false},
+    {15, "Schedule E #", "Line 18 - Other Expenses",
+     "Other Expenses                                                      Amount", 10,
+     [](int k) { return 38 + k; }, 'D', [](int k) { return 1393 + k; }, false},
+    {16, "Schedule F #", "Line 10 - Other Income",
+     "Other Income                                                        Amount", 10,
+     [](int k) { return 48 + k; }, 'D', [](int k) { return 1403 + k; }, false},
+    {17, "Schedule F #", "Line 34 - Other Expenses",
+     "Other Expense                                                       Amount", 10,
+     [](int k) { return 58 + k; }, 'D', [](int k) { return 1413 + k; }, false},
+    {18, "Form 4835 Farm Rental #", "Line 30 - Other Expenses",
+     "Other Expense                                                       Amount", 11,
+     [](int k) { return 68 + k; }, 'C', [](int k) { return k <= 6 ? 252 + k : 273 + k; }, true},
+};
+
+void break_if_short(std::int16_t lines) {
+  const StateBlock& s = state();
+  if (s.LINECOUNT(s.CHANNEL) + lines > kStatementPageLines) break_statement_page();
+}
+
+void other_schedule(const OtherSchedule& o, std::int16_t lines, std::int16_t item) {
+  const StateBlock& s = state();
+  break_if_short(static_cast<std::int16_t>(lines + 8));
+  ScheduleTitle title;
+  schedule_line("", title);
+  title[0] = concat({o.form, decimal_text(item)});
+  title[1] = o.line_title;
+  title[2] = std::string(57, ' ');
+  title[3] = o.heading;
+  STMTTITLE(title);
+
+  Amount total;
+  for (int k = 1; k <= o.count; ++k) {
+    const std::string_view description = s.TVE(o.description(k));
+    const std::string_view amount = o.amount_type == 'C' ? std::string_view(s.TVC(o.amount(k)))
+                                                         : std::string_view(s.TVD(o.amount(k)));
+    if (blank(o.by_description ? description : amount)) continue;
+    std::string text(description);
+    text += "   ";
+    schedule_line(AMTATCOL(text, amount, 74), title);
+    total += val_amount(amount);
+  }
+  schedule_line(std::string(64, ' ') + std::string(10, '-'), title);
+  schedule_line(PADRIGHT("Total", " ", 64) + format_using("########,.", total), title);
+  schedule_line(std::string(64, ' ') + std::string(10, '='), title);
+}
+
+void waiver_reason() {
+  const StateBlock& s = state();
+  break_if_short(8);
+  ScheduleTitle title;
+  schedule_line("", title);
+  title[0] = "Form 2210 - Underpayment of Estimated Tax";
+  title[1] = "Reason for Requesting a Waiver";
+  STMTTITLE(title);
+  schedule_line(s.TVH(158), title);
+  schedule_line(s.TVH(159), title);
+}
+
+}  // namespace
+
+void schedule_line(std::string_view line, const ScheduleTitle& title) {
+  FIDLINE(line, title, false);
+}
+
+void FIDSUP2(std::int16_t number, std::int16_t lines, std::int16_t item) {
+  StateBlock& s = state();
+  s.CHANNEL = 1;
+  STMTOPEN();
+  if (s.LINECOUNT(s.CHANNEL) <= 0) STMTHDR();
+  for (const OtherSchedule& o : kOtherSchedules)
+    if (o.number == number) other_schedule(o, lines, item);
+  if (number >= 20 && number <= 23) schedule_e_tables(number, lines);
+  if (number == 24) waiver_reason();
+  STMTCLOSE();
+}
+
+}  // namespace ts

@@ -3,6 +3,7 @@
 #include "common/state_block.h"
 #include "common/text_format.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
+#include "loaders1041/page_values.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
@@ -14,44 +15,34 @@ namespace ts {
 
 namespace {
 
-bool blank(std::string_view value) {
-  return value.empty() || value.front() == ' ';
-}
-
-// An "other" schedule: its title, its entries' description and amount, and which of the two
-// decides that an entry is written.
+// An "other" schedule: its title and its entries, description TVE(description + k) and amount
+// TVD(amount + k); Form 4835 (18) takes its amounts from TVC and writes an entry by its
+// description instead of its amount.
 struct OtherSchedule {
   std::int16_t number;
   std::string_view form;  // element 1 before the item number
   std::string_view line_title;
   std::string_view heading;
-  std::int16_t count;
-  int (*description)(int k);  // TVE index of entry k
-  char amount_type;           // 'D' or 'C'
-  int (*amount)(int k);       // its index
-  bool by_description;        // written when the description (not the amount) is filled
+  int description;
+  int amount;
 };
 
 constexpr OtherSchedule kOtherSchedules[] = {
     {12, "Schedule C #", "Line 6 - Other Income",
-     "Other Income                                                        Amount", 10,
-     [](int k) { return 8 + k; }, 'D', [](int k) { return 1363 + k; }, false},
+     "Other Income                                                        Amount", 8, 1363},
     {13, "Schedule C #", "Line 37 - Other Costs",
-     "Other Costs                                                         Amount", 10,
-     [](int k) { return 18 + k; }, 'D', [](int k) { return 1373 + k; }, false},
+     "Other Costs                                                         Amount", 18, 1373},
     {15, "Schedule E #", "Line 18 - Other Expenses",
-     "Other Expenses                                                      Amount", 10,
-     [](int k) { return 38 + k; }, 'D', [](int k) { return 1393 + k; }, false},
+     "Other Expenses                                                      Amount", 38, 1393},
     {16, "Schedule F #", "Line 10 - Other Income",
-     "Other Income                                                        Amount", 10,
-     [](int k) { return 48 + k; }, 'D', [](int k) { return 1403 + k; }, false},
+     "Other Income                                                        Amount", 48, 1403},
     {17, "Schedule F #", "Line 34 - Other Expenses",
-     "Other Expense                                                       Amount", 10,
-     [](int k) { return 58 + k; }, 'D', [](int k) { return 1413 + k; }, false},
+     "Other Expense                                                       Amount", 58, 1413},
     {18, "Form 4835 Farm Rental #", "Line 30 - Other Expenses",
-     "Other Expense                                                       Amount", 11,
-     [](int k) { return 68 + k; }, 'C', [](int k) { return k <= 6 ? 252 + k : 273 + k; }, true},
+     "Other Expense                                                       Amount", 68, 252},
 };
+
+constexpr std::int16_t kFarmRental = 18;
 
 void break_if_short(std::int16_t lines) {
   const StateBlock& s = state();
@@ -70,11 +61,13 @@ void other_schedule(const OtherSchedule& o, std::int16_t lines, std::int16_t ite
   STMTTITLE(title);
 
   Amount total;
-  for (int k = 1; k <= o.count; ++k) {
-    const std::string_view description = s.TVE(o.description(k));
-    const std::string_view amount = o.amount_type == 'C' ? std::string_view(s.TVC(o.amount(k)))
-                                                         : std::string_view(s.TVD(o.amount(k)));
-    if (blank(o.by_description ? description : amount)) continue;
+  const bool farm = o.number == kFarmRental;
+  for (int k = 1; k <= (farm ? 11 : 10); ++k) {
+    const std::string_view description = s.TVE(o.description + k);
+    // Form 4835's entries 7 to 11 take TVC(280) to TVC(284).
+    const std::string_view amount = farm ? std::string_view(s.TVC(k <= 6 ? o.amount + k : 273 + k))
+                                         : std::string_view(s.TVD(o.amount + k));
+    if (blank_value(farm ? description : amount)) continue;
     std::string text(description);
     text += "   ";
     schedule_line(AMTATCOL(text, amount, 74), title);

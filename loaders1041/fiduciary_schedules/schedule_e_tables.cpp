@@ -7,6 +7,7 @@
 #include "common/text_format.h"
 #include "common/typed_vars.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
+#include "loaders1041/page_values.h"
 #include "platform/dos.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
@@ -17,10 +18,6 @@
 namespace ts {
 
 namespace {
-
-bool blank(std::string_view value) {
-  return value.empty() || value.front() == ' ';
-}
 
 struct Table {
   std::string_view title;
@@ -63,7 +60,7 @@ Received received(std::string_view type_field) {
     case 'P':
       r.name = s.TVH(127).str();
       r.ein = s.TVD(944).str();
-      r.at_risk_blank = blank(s.TVD(945));
+      r.at_risk_blank = blank_value(s.TVD(945));
       r.foreign = s.TVA(187).str() == "2";
       a = s.TVA(213);
       b = s.TVD(947);
@@ -79,12 +76,12 @@ Received received(std::string_view type_field) {
     default:
       r.name = s.TVH(126).str();
       r.ein = s.TVD(903).str();
-      r.at_risk_blank = blank(s.TVD(904));
+      r.at_risk_blank = blank_value(s.TVD(904));
       a = s.TVA(211);
       b = s.TVD(906);
       c = s.TVA(271);
   }
-  r.passive = a != "Y" || (!blank(b) && c != "Y");
+  r.passive = a != "Y" || (!blank_value(b) && c != "Y");
   return r;
 }
 

@@ -44,9 +44,9 @@ class FiduciaryScheduleTest : public StatementRunTest {
     registry_.add("FID2", [calls] {
       for (const auto& c : calls) FIDSUP2(c[0], c[1], c[2]);
     });
-    ASSERT_EQ(run("FID2", state_json(", \"LINECOUNT\": {\"1\": " + std::to_string(on_page) + "}" +
-                                         members,
-                                     1, 1, channels)),
+    ASSERT_EQ(run("FID2",
+                  state_json(", \"LINECOUNT\": {\"1\": " + std::to_string(on_page) + "}" + members,
+                             1, 1, channels)),
               0)
         << out_.str() << err_.str();
   }
@@ -127,11 +127,11 @@ TEST_F(FiduciaryScheduleTest, WaiverReasonAndTheNumbersWithoutASchedule) {
   // 14 and 19 only open and close the channel: a page header on an empty page, nothing else.
   write({{14, 2, 0}, {24, 2, 0}, {19, 2, 0}},
         R"(, "TVH": {"158": "  Casualty in March", "159": "and the illness of the trustee"})", 0);
-  EXPECT_EQ(file("ST1.PRT"),
-            header(1) + row("") +
-                title_block({"Form 2210 - Underpayment of Estimated Tax",
-                             "Reason for Requesting a Waiver"}) +
-                row("  Casualty in March") + row("and the illness of the trustee"));
+  EXPECT_EQ(file("ST1.PRT"), header(1) + row("") +
+                                 title_block({"Form 2210 - Underpayment of Estimated Tax",
+                                              "Reason for Requesting a Waiver"}) +
+                                 row("  Casualty in March") +
+                                 row("and the illness of the trustee"));
   EXPECT_EQ(saved("LINECOUNT", "1"), "13");
 }
 
@@ -142,8 +142,8 @@ TEST_F(FiduciaryScheduleTest, ASchedulesFitTestAndItsOwnPageBreak) {
   std::string ten;
   std::string members = R"(, "TVE": {)";
   for (int k = 1; k <= 10; ++k) {
-    members += concat({k > 1 ? ", " : "", "\"", std::to_string(8 + k), "\": \"Item ",
-                       std::to_string(k), "\""});
+    members += concat(
+        {k > 1 ? ", " : "", "\"", std::to_string(8 + k), "\": \"Item ", std::to_string(k), "\""});
   }
   members += R"(}, "TVD": {)";
   for (int k = 1; k <= 10; ++k)
@@ -202,10 +202,10 @@ struct Received {
 
 // The layout of slot 7: the type, the three names, the numbers and flags of each type.
 const std::vector<std::pair<std::string, int>> kLayout = {
-    {"A,300", 1},  {"H,127", 73}, {"H,126", 73}, {"H,115", 73}, {"D,944", 15}, {"D,945", 15},
-    {"D,903", 15}, {"D,904", 15}, {"D,857", 15}, {"A,187", 1},  {"A,213", 1},  {"A,211", 1},
-    {"A,210", 1},  {"D,947", 15}, {"D,906", 15}, {"D,865", 15}, {"A,266", 1},  {"A,271", 1},
-    {"A,262", 1},  {"X,2", 2}};
+    {"A,300", 1},  {"H,127", 73}, {"H,126", 73}, {"H,115", 73}, {"D,944", 15},
+    {"D,945", 15}, {"D,903", 15}, {"D,904", 15}, {"D,857", 15}, {"A,187", 1},
+    {"A,213", 1},  {"A,211", 1},  {"A,210", 1},  {"D,947", 15}, {"D,906", 15},
+    {"D,865", 15}, {"A,266", 1},  {"A,271", 1},  {"A,262", 1},  {"X,2", 2}};
 
 std::string layout_file() {
   int length = 0;
@@ -220,27 +220,26 @@ std::string layout_file() {
 std::string record(const Received& k) {
   const bool p = k.type == "P", e = k.type == "E", s = !p && !e;
   const auto pick = [](bool mine, const std::string& v) { return mine ? v : std::string("WRONG"); };
-  const std::vector<std::string> values = {
-      k.type,
-      pick(p, k.name),
-      pick(s, k.name),
-      pick(e, k.name),
-      pick(p, k.ein),
-      p ? k.at_risk : "",
-      pick(s, k.ein),
-      s ? k.at_risk : "",
-      pick(e, k.ein),
-      k.foreign,
-      p ? k.participation : "N",
-      s ? k.participation : "N",
-      e ? k.participation : "N",
-      p ? k.amount_b : "",
-      s ? k.amount_b : "",
-      e ? k.amount_b : "",
-      p ? k.flag_c : "",
-      s ? k.flag_c : "",
-      e ? k.flag_c : "",
-      "\r\n"};
+  const std::vector<std::string> values = {k.type,
+                                           pick(p, k.name),
+                                           pick(s, k.name),
+                                           pick(e, k.name),
+                                           pick(p, k.ein),
+                                           p ? k.at_risk : "",
+                                           pick(s, k.ein),
+                                           s ? k.at_risk : "",
+                                           pick(e, k.ein),
+                                           k.foreign,
+                                           p ? k.participation : "N",
+                                           s ? k.participation : "N",
+                                           e ? k.participation : "N",
+                                           p ? k.amount_b : "",
+                                           s ? k.amount_b : "",
+                                           e ? k.amount_b : "",
+                                           p ? k.flag_c : "",
+                                           s ? k.flag_c : "",
+                                           e ? k.flag_c : "",
+                                           "\r\n"};
   std::string out;
   for (std::size_t i = 0; i < values.size(); ++i) out += pad(values[i], kLayout[i].second);
   return out;
@@ -255,8 +254,8 @@ const std::vector<std::string> kPart2Names = {
     "|   |                               |(P)'ship  |For.|(d)Employer| At Risk?",
     "|27 |    (a) Name                   |(S) Corp  |Part|   ID #    | All|None"};
 const std::vector<std::string> kPart2Amounts = {
-    "Schedule E page 2", "Part II, Passive & Nonpassive Activities (Line A)",
-    std::string(74, '-'), "|   |    PASSIVE ACTIVITIES       |         NONPASSIVE ACTIVITIES",
+    "Schedule E page 2", "Part II, Passive & Nonpassive Activities (Line A)", std::string(74, '-'),
+    "|   |    PASSIVE ACTIVITIES       |         NONPASSIVE ACTIVITIES",
     "|   |(g)P'Loss (8582) |(h)P'Income|(i) NP'Loss|(j) Sec. 179 |(k) NP'Income"};
 const std::vector<std::string> kPart3Names = {
     "Schedule E page 2", "Part III, Estate & Trust Data (Line A)", std::string(74, '-'),
@@ -284,14 +283,13 @@ class ContinuationTableTest : public FiduciaryScheduleTest {
 TEST_F(ContinuationTableTest, TablesListTheirGroupWithTheirOwnNumbers) {
   // Records P, E, S, P, blank type, E and half a record: Part II numbers P, S, P 1, 2, 3 and the
   // blank one (an "S") by the second counter, which the E records share.
-  write_slot7(
-      {{"P", "ALPHA PARTNERS", "123456789", "", "2"},
-       {"E", "ESTATE OF R ROE", "987654321"},
-       {"S", "BETA CORP", "111111111", "X"},
-       {"P", "GAMMA LP", "222222222", "Y", "1", "N"},
-       {" ", "NO TYPE INC", "333333333"},
-       {"E", "TRUST TWO", "4444"}},
-      std::string(100, 'Z'));
+  write_slot7({{"P", "ALPHA PARTNERS", "123456789", "", "2"},
+               {"E", "ESTATE OF R ROE", "987654321"},
+               {"S", "BETA CORP", "111111111", "X"},
+               {"P", "GAMMA LP", "222222222", "Y", "1", "N"},
+               {" ", "NO TYPE INC", "333333333"},
+               {"E", "TRUST TWO", "4444"}},
+              std::string(100, 'Z'));
   const std::string amounts = R"(, "AMOUNTS": {
       "3001": "-500", "3301": "200", "3701": "100",
       "3002": "700",
@@ -301,44 +299,42 @@ TEST_F(ContinuationTableTest, TablesListTheirGroupWithTheirOwnNumbers) {
       "3006": "-60"})";
   write({{20, 4, 0}, {21, 4, 0}, {22, 2, 0}, {23, 2, 0}}, kSlot7 + amounts, 10);
   const std::string all = "   X     ", none = "        X";
-  std::string expected = title_block(kPart2Names) +
-                         // a blank at-risk field is all at risk; the foreign mark of type P
-                         row("  1. " + pad("ALPHA PARTNERS", 33) + "   P" + blanks(7) + "X   " +
-                             " 12-3456789" + all) +
-                         row("  2. " + pad("BETA CORP", 33) + "   S" + blanks(7) + blanks(4) +
-                             " 11-1111111" + none) +
-                         row("  3. " + pad("GAMMA LP", 33) + "   P" + blanks(7) + blanks(4) +
-                             " 22-2222222" + none) +
-                         row("  2. " + pad("NO TYPE INC", 33) + "   S" + blanks(7) + blanks(4) +
-                             " 33-3333333" + all);
+  std::string expected =
+      title_block(kPart2Names) +
+      // a blank at-risk field is all at risk; the foreign mark of type P
+      row("  1. " + pad("ALPHA PARTNERS", 33) + "   P" + blanks(7) + "X   " + " 12-3456789" + all) +
+      row("  2. " + pad("BETA CORP", 33) + "   S" + blanks(7) + blanks(4) + " 11-1111111" + none) +
+      row("  3. " + pad("GAMMA LP", 33) + "   P" + blanks(7) + blanks(4) + " 22-2222222" + none) +
+      row("  2. " + pad("NO TYPE INC", 33) + "   S" + blanks(7) + blanks(4) + " 33-3333333" + all);
   expected += title_block(kPart2Amounts);
   // ALPHA: participation Y, B blank: nonpassive; -500 a nonpassive loss, 200 more income, 100
   // section 179. BETA: nonpassive 250.5 income, -30 a further loss. GAMMA: participation N:
   // passive loss 80. NO TYPE: participation Y: nonpassive income 10.
-  expected += row("  1. " + col("", 15) + col("", 13) + col("500.", 13) + col("100.", 13) +
-                  col("200.", 13)) +
-              row("  2. " + col("", 15) + col("", 13) + col("30.", 13) + col("", 13) +
-                  col("251.", 13)) +
-              row("  3. " + col("80.", 15) + col("", 13) + col("", 13) + col("", 13) +
-                  col("", 13)) +
-              row("  2. " + col("", 15) + col("", 13) + col("", 13) + col("", 13) +
-                  col("10.", 13));
-  const std::string rule2 = blanks(10) + "----------   ----------   ----------   ----------   ----------";
-  expected += row(rule2) +
-              row(blanks(7) + col("80.", 13) + col("", 13) + col("530.", 13) + col("100.", 13) +
-                  col("461.", 13)) +
-              row(std::string(rule2).replace(10, std::string::npos,
-                                             "==========   ==========   ==========   ==========   =========="));
+  expected +=
+      row("  1. " + col("", 15) + col("", 13) + col("500.", 13) + col("100.", 13) +
+          col("200.", 13)) +
+      row("  2. " + col("", 15) + col("", 13) + col("30.", 13) + col("", 13) + col("251.", 13)) +
+      row("  3. " + col("80.", 15) + col("", 13) + col("", 13) + col("", 13) + col("", 13)) +
+      row("  2. " + col("", 15) + col("", 13) + col("", 13) + col("", 13) + col("10.", 13));
+  const std::string rule2 =
+      blanks(10) + "----------   ----------   ----------   ----------   ----------";
+  expected +=
+      row(rule2) +
+      row(blanks(7) + col("80.", 13) + col("", 13) + col("530.", 13) + col("100.", 13) +
+          col("461.", 13)) +
+      row(std::string(rule2).replace(
+          10, std::string::npos, "==========   ==========   ==========   ==========   =========="));
   expected += title_block(kPart3Names) + row("  1. " + pad("ESTATE OF R ROE", 52) + " 98-7654321") +
               row("  3. " + pad("TRUST TWO", 52) + blanks(6) + "44-44");
   expected += title_block(kPart3Amounts) +
               row("  1. " + col("", 18) + col("", 17) + col("", 17) + col("700.", 17)) +
               row("  3. " + col("", 18) + col("", 17) + col("60.", 17) + col("", 17));
-  const std::string rule4 = blanks(13) + "----------       ----------       ----------       ----------";
-  expected += row(rule4) +
-              row(blanks(6) + col("", 17) + col("", 17) + col("60.", 17) + col("700.", 17)) +
-              row(std::string(rule4).replace(13, std::string::npos,
-                                             "==========       ==========       ==========       =========="));
+  const std::string rule4 =
+      blanks(13) + "----------       ----------       ----------       ----------";
+  expected +=
+      row(rule4) + row(blanks(6) + col("", 17) + col("", 17) + col("60.", 17) + col("700.", 17)) +
+      row(std::string(rule4).replace(
+          13, std::string::npos, "==========       ==========       ==========       =========="));
   EXPECT_EQ(file("ST1.PRT"), expected);
   EXPECT_EQ(saved("FILESLOT"), "3");
   EXPECT_EQ(saved("FILETAB", "7", "FTOPEN"), "-");

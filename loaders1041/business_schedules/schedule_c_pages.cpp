@@ -34,7 +34,8 @@ bool is_y(std::string_view flag) {
 // How many of TVD(first) to TVD(last) are filled.
 std::int16_t filled(int first, int last) {
   std::int16_t n = 0;
-  for (int i = first; i <= last; ++i) if (!blank_value(state().TVD(i))) ++n;
+  for (int i = first; i <= last; ++i)
+    if (!blank_value(state().TVD(i))) ++n;
   return n;
 }
 

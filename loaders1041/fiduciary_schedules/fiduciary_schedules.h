@@ -31,6 +31,22 @@ void FIDSUP2(std::int16_t number, std::int16_t lines, std::int16_t item);
 // FILESLOT put back; a caller whose slot was 7 finds its own record unpacked again.
 void schedule_e_tables(std::int16_t number, std::int16_t lines);
 
+// The values of the Schedule K-1 received (slot 7) whose record was just unpacked, by its entity
+// type, the first character of its first field: "P" partnership, "E" estate or trust, any other
+// an S corporation.
+struct K1Received {
+  char entered_type = ' ';  // as the record holds it
+  char type = 'S';          // 'P', 'S' or 'E'
+  std::string name;         // as stored
+  std::string ein;          // as stored
+  bool at_risk_blank = true;
+  bool foreign = false;      // a partnership whose foreign answer is "2"
+  bool passive = true;       // not a "Y" activity with a blank second value or a "Y" second answer
+  bool loss_column = false;  // the second amount goes to the loss column (Schedule E page 2)
+  std::string additional;    // the partnership's additional amount TVD(954) (Schedule E page 2)
+};
+K1Received k1_received();
+
 // The line writer of FIDSUP2: FIDLINE breaking the page without the "Continued" lines.
 void schedule_line(std::string_view line, const ScheduleTitle& title);
 

@@ -5,10 +5,9 @@
 #include "common/name_format.h"
 #include "common/state_block.h"
 #include "common/text_format.h"
-#include "common/typed_vars.h"
+#include "loaders1041/caller_record.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
 #include "loaders1041/page_values.h"
-#include "platform/dos.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
 #include "statements/page_loader.h"
@@ -39,51 +38,6 @@ constexpr Table kTables[] = {
      "|   |  PASSIVE ACTIVITIES                 |   NONPASSIVE ACTIVITIES",
      "|   | (c)P'Ded/loss(8582)|(d) P'K-1 Income|(e)K-1 Ded/loss|(f)K-1 Oth.Inc."},
 };
-
-// The values of the K-1 record just unpacked, by its entity type.
-struct Received {
-  char type;  // 'P', 'S' (any type but "P" and "E") or 'E'
-  std::string name;
-  std::string ein;
-  bool at_risk_blank = true;
-  bool foreign = false;
-  bool passive = true;
-};
-
-Received received(std::string_view type_field) {
-  const StateBlock& s = state();
-  const char t = type_field.empty() ? ' ' : type_field.front();
-  Received r;
-  r.type = t == 'P' || t == 'E' ? t : 'S';
-  std::string_view a, b, c;
-  switch (r.type) {
-    case 'P':
-      r.name = s.TVH(127).str();
-      r.ein = s.TVD(944).str();
-      r.at_risk_blank = blank_value(s.TVD(945));
-      r.foreign = s.TVA(187).str() == "2";
-      a = s.TVA(213);
-      b = s.TVD(947);
-      c = s.TVA(266);
-      break;
-    case 'E':
-      r.name = s.TVH(115).str();
-      r.ein = s.TVD(857).str();
-      a = s.TVA(210);
-      b = s.TVD(865);
-      c = s.TVA(262);
-      break;
-    default:
-      r.name = s.TVH(126).str();
-      r.ein = s.TVD(903).str();
-      r.at_risk_blank = blank_value(s.TVD(904));
-      a = s.TVA(211);
-      b = s.TVD(906);
-      c = s.TVA(271);
-  }
-  r.passive = a != "Y" || (!blank_value(b) && c != "Y");
-  return r;
-}
 
 // An amount in a column of `width` characters, ending at its right end.
 std::string column(Amount amount, std::int16_t width) {
@@ -125,11 +79,9 @@ void schedule_e_tables(std::int16_t number, std::int16_t lines) {
     std::vector<Amount> totals(kind == 2 ? 5 : 4);
     for (std::int32_t r = 1; r <= count; ++r) {
       records.read(r);
-      const std::string_view type_field =
-          s.TVFIELDS.ubound() >= 1 ? std::string_view(s.TVFIELDS(1)) : std::string_view();
-      const char t = type_field.empty() ? ' ' : type_field.front();
+      const K1Received k1 = k1_received();
+      const char t = k1.entered_type;
       const std::int32_t n = t == 'P' || t == 'S' ? ++first : ++second;
-      const Received k1 = received(type_field);
       if ((k1.type != 'E') != part2) continue;
 
       std::string line = PADLEFT(decimal_text(n), " ", 3) + ". ";
@@ -198,16 +150,7 @@ void schedule_e_tables(std::int16_t number, std::int16_t lines) {
     }
     records.close();
   }
-  if (caller_slot != 7) return;
-  // The caller reads slot 7 itself: its own record back in the typed values.
-  LOADLAYOUT();
-  OPENTVDATA();
-  const FILEREC& row = s.FILETAB(7);
-  if (row.FTCURREC >= 1 && row.FTRECLEN > 0 &&
-      row.FTCURREC <= dos().lof(row.FTCHAN) / row.FTRECLEN) {
-    dos().get(row.FTCHAN, row.FTCURREC);
-    UNPACKTV();
-  }
+  if (caller_slot == 7) reread_caller_record(7);
 }
 
 }  // namespace ts

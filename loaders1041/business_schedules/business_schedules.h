@@ -1,5 +1,6 @@
 // The business schedules of the second Form 1041 page loader: Schedule C (one copy per business,
-// COPYNO), Schedule C-EZ and Schedule D with its itemised sales statement.
+// COPYNO), Schedule C-EZ, Schedule F (one copy per farm) and Schedule D with its itemised sales
+// statement.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,15 @@ void schedule_c_cells();
 // Field 3 of Schedules C and C-EZ: the principal business joined with the product TVE(4) when
 // the field holds a text without "/".
 void business_text_field();
+
+// Schedule F page 1 (one copy per farm, COPYNO): the method and answer boxes, cells 276 to 290 on
+// the cash or the accrual method, the other income schedule (FIDSUP2 16) and the farm's itemised
+// lists, the other expenses on the form or in FIDSUP2(17), the section 263A line, and the net
+// farm profit or loss (cell 3400 + COPYNO, then "PAL" with cell 3500 + COPYNO when negative).
+void schedule_f_page1();
+
+// Schedule F page 2, Part III of the accrual method: the name; left out on the cash method.
+void schedule_f_page2();
 
 // Schedule D page 1: the sales of list 53 on the form, short-term from field 3 and long-term from
 // field 80, six fields a line, with the carryover and Form 8582 limit lines; a part with more

@@ -1,0 +1,171 @@
+#include <string>
+
+#include "common/calc_helpers.h"
+#include "common/state_block.h"
+#include "loaders1041/business_schedules/business_schedules.h"
+#include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
+#include "loaders1041/page_values.h"
+#include "platform/number_text.h"
+#include "platform/strings.h"
+#include "statements/list_statements.h"
+#include "statements/statement_format.h"
+
+namespace ts {
+
+namespace {
+
+Amount tvd(int i) {
+  return val_amount(state().TVD(i));
+}
+
+Amount& cell(int n) {
+  return state().AMOUNTS(n);
+}
+
+bool is_y(std::string_view flag) {
+  return !flag.empty() && flag.front() == 'Y';
+}
+
+bool accrual() {
+  return state().TVA(190).str() == "A";
+}
+
+std::int16_t filled(int first, int last) {
+  std::int16_t n = 0;
+  for (int i = first; i <= last; ++i)
+    if (!blank_value(state().TVD(i))) ++n;
+  return n;
+}
+
+void empty_fields(int first, int last) {
+  for (int f = first; f <= last; ++f) put_field(f, "");
+}
+
+Amount sum_tvd(std::initializer_list<int> indices) {
+  Amount total;
+  for (int i : indices) total += tvd(i);
+  return total;
+}
+
+void farm_cells() {
+  const StateBlock& s = state();
+  for (int c = 276; c <= 290; ++c) cell(c) = Amount();
+  if (accrual()) {
+    cell(286) = tvd(993) + tvd(995);
+    cell(287) = tvd(997) + cell(286) + sum_tvd({999, 1000, 1002, 1004, 1006, 1007});
+    cell(288) = tvd(990) + tvd(991);
+    const bool increase = is_y(s.TVA(191)) && tvd(992) > cell(288);
+    cell(289) = increase ? tvd(992) - cell(288) : cell(288) - tvd(992);
+    cell(290) = increase ? cell(287) + cell(289) : cell(287) - cell(289);
+    cell(277) = cell(290);
+  } else {
+    cell(276) = tvd(993) - tvd(994);
+    cell(277) = tvd(995) + cell(276) + sum_tvd({997, 999, 1000, 1002, 1004, 1005, 1006, 1007});
+  }
+  cell(279) = tvd(1032) - tvd(1033);
+  cell(282) = POSDIFF(tvd(1020), tvd(1021));
+  cell(278) = cell(1400 + s.COPYNO);
+  Amount expenses;
+  for (int i = 1008; i <= 1031; ++i)
+    if (i != 1020 && i != 1021) expenses += tvd(i);
+  cell(280) = expenses + cell(279) + cell(278) + cell(282);
+  cell(281) = cell(277) - cell(280);
+  if (!blank_value(s.TVD(989))) {
+    const Amount limit = tvd(989) < Amount() ? -tvd(989) : tvd(989);
+    if (cell(281) < Amount() && limit < -cell(281)) cell(281) = -limit;
+  }
+}
+
+// The form's line pairs of other expenses (description, amount).
+constexpr int kExpenseLines[][2] = {{48, 49}, {51, 52}, {53, 54}, {56, 57}, {60, 61}};
+
+void other_expenses() {
+  StateBlock& s = state();
+  const bool adjustment = !blank_value(s.TVD(1033));
+  if (is_y(s.TVA(195))) {
+    const std::int16_t n = static_cast<std::int16_t>(filled(1414, 1423) + (adjustment ? 1 : 0));
+    for (const auto& [d, a] : kExpenseLines) {
+      put_field(d, "");
+      put_field(a, "");
+    }
+    empty_fields(63, 64);
+    if (n > 6) {
+      s.FLDVAL(48) = s.STMTREF.str();
+      s.FLDVAL(49) = TRIM(s.TVD(1032));
+      FIDSUP2(17, n, s.COPYNO);
+      return;
+    }
+    for (int k = 0; k < 5; ++k) {
+      s.FLDVAL(kExpenseLines[k][0]) = TRIM(s.TVE(59 + k));
+      s.FLDVAL(kExpenseLines[k][1]) = TRIM(s.TVD(1414 + k));
+    }
+    // Six expenses without an adjustment: the sixth takes the section 263A line, which is free.
+    if (!adjustment) {
+      s.FLDVAL(63) = TRIM(s.TVE(64));
+      s.FLDVAL(64) = TRIM(s.TVD(1419));
+    }
+  } else if (!blank_value(s.TVD(1032))) {
+    put_field(48, "Other expenses");
+    s.FLDVAL(49) = TRIM(s.TVD(1032));
+  }
+}
+
+}  // namespace
+
+void schedule_f_page1() {
+  StateBlock& s = state();
+  s.FLDVAL(1) = TRIM(s.TVH(1));
+  if (accrual()) {
+    mark_field(6);
+    empty_fields(10, 26);
+  } else {
+    mark_field(5);
+  }
+  XBOXNOTN(s.TVA(189), 8, 9);
+  XBOXYES(s.TVA(192), 23, 0);
+
+  farm_cells();
+  s.FLDVAL(37) = amount_value(cell(278));
+  s.FLDVAL(62) = amount_value(cell(282));
+  s.FLDVAL(65) = amount_value(cell(280));
+
+  if (is_y(s.TVA(193))) {
+    const std::int16_t n = filled(1404, 1413);
+    if (n > 0) FIDSUP2(16, n, s.COPYNO);
+  }
+  SUPPLIST("FSCHF4", 1, 12, 5);
+  SUPPLIST("FSCHF4", 13, 14, 5);
+  SUPPLIST("FSCHF5", 1, 4, 5);
+  SUPPLIST("FSCHF5", 5, 25, 5);
+  SUPPLIST("FSCHF5", 28, 28, 5);
+
+  other_expenses();
+  const std::string_view adjustment = s.TVD(1033);
+  if (!blank_value(adjustment) && adjustment.front() != '0') {
+    put_field(63, "263A              ");
+    s.FLDVAL(64) = amount_value(-tvd(1033));
+  }
+
+  const Amount net = cell(3400 + s.COPYNO);
+  const Amount allowed = cell(3500 + s.COPYNO);
+  if (net < Amount()) {
+    s.FLDVAL(67) = amount_value(net);
+    mark_field(blank_value(s.TVD(989)) ? 68 : 69);
+  } else {
+    s.FLDVAL(67) = amount_value(allowed);
+  }
+  if (allowed < Amount()) {
+    put_field(66, "PAL");
+    s.FLDVAL(67) = amount_value(allowed);
+  }
+}
+
+void schedule_f_page2() {
+  StateBlock& s = state();
+  s.FLDVAL(1) = TRIM(s.TVH(1));
+  if (accrual()) return;
+  empty_fields(3, 20);
+  s.PAGEMARK = -1;
+}
+
+}  // namespace ts

@@ -15,28 +15,8 @@ namespace ts {
 
 namespace {
 
-Amount tvd(int i) {
-  return val_amount(state().TVD(i));
-}
-
 std::string& field(int n) {
   return state().FLDVAL(n);
-}
-
-Amount& cell(int n) {
-  return state().AMOUNTS(n);
-}
-
-bool is_y(std::string_view flag) {
-  return !flag.empty() && flag.front() == 'Y';
-}
-
-// How many of TVD(first) to TVD(last) are filled.
-std::int16_t filled(int first, int last) {
-  std::int16_t n = 0;
-  for (int i = first; i <= last; ++i)
-    if (!blank_value(state().TVD(i))) ++n;
-  return n;
 }
 
 // A vehicle question's pair of boxes, marked only when it is answered.
@@ -58,31 +38,28 @@ void business_text_field() {
 
 void schedule_c_cells() {
   const StateBlock& s = state();
-  for (int c = 171; c <= 191; ++c) cell(c) = Amount();
+  for (int c = 171; c <= 191; ++c) amount_cell(c) = Amount();
   Amount goods;
-  for (int i = 823; i <= 827; ++i) goods += tvd(i);
-  cell(189) = goods;
-  cell(190) = POSDIFF(cell(189), tvd(828));
-  cell(171) = POSDIFF(tvd(820), tvd(821));
-  cell(172) = cell(190);
-  cell(173) = cell(171) - cell(172);
-  cell(174) = tvd(822);
-  cell(175) = cell(173) + cell(174);
-  cell(176) = cell(1000 + s.COPYNO);
-  cell(177) = round_whole(tvd(847) * Amount::from_raw(5000));
-  cell(178) = tvd(847) - cell(177);
-  cell(179) = tvd(849);
-  cell(181) = tvd(850);
+  for (int i = 823; i <= 827; ++i) goods += tvd_amount(i);
+  amount_cell(189) = goods;
+  amount_cell(190) = POSDIFF(amount_cell(189), tvd_amount(828));
+  amount_cell(171) = POSDIFF(tvd_amount(820), tvd_amount(821));
+  amount_cell(172) = amount_cell(190);
+  amount_cell(173) = amount_cell(171) - amount_cell(172);
+  amount_cell(174) = tvd_amount(822);
+  amount_cell(175) = amount_cell(173) + amount_cell(174);
+  amount_cell(176) = amount_cell(1000 + s.COPYNO);
+  amount_cell(177) = round_whole(tvd_amount(847) * Amount::from_raw(5000));
+  amount_cell(178) = tvd_amount(847) - amount_cell(177);
+  amount_cell(179) = tvd_amount(849);
+  amount_cell(181) = tvd_amount(850);
   Amount expenses;
   for (int i = 829; i <= 848; ++i)
-    if (i != 847) expenses += tvd(i);
-  cell(182) = expenses + cell(176) + cell(178) + cell(179) + cell(181);
-  cell(183) = cell(175) - cell(182);
-  cell(185) = cell(183);
-  if (!blank_value(s.TVD(819))) {
-    const Amount limit = tvd(819) < Amount() ? -tvd(819) : tvd(819);
-    if (cell(185) < Amount() && limit < -cell(185)) cell(185) = -limit;
-  }
+    if (i != 847) expenses += tvd_amount(i);
+  amount_cell(182) =
+      expenses + amount_cell(176) + amount_cell(178) + amount_cell(179) + amount_cell(181);
+  amount_cell(183) = amount_cell(175) - amount_cell(182);
+  amount_cell(185) = at_risk_limited(amount_cell(183), s.TVD(819));
 }
 
 void schedule_c_page1() {
@@ -109,23 +86,23 @@ void schedule_c_page1() {
     mark_field(16);
   XBOXYES(s.TVA(156), 17, 18);
   XBOXYES(s.TVA(151), 19, 20);
-  if (is_y(s.TVA(152))) mark_field(21);
+  if (yes_flag(s.TVA(152))) mark_field(21);
 
   schedule_c_cells();
   const int printed[][2] = {{25, 171}, {26, 172}, {27, 173}, {28, 174}, {29, 175}, {46, 177},
                             {48, 178}, {51, 179}, {54, 181}, {55, 182}, {56, 183}};
-  for (const auto& [f, c] : printed) field(f) = amount_value(cell(c));
-  const Amount net = cell(2600 + s.COPYNO);
+  for (const auto& [f, c] : printed) field(f) = amount_value(amount_cell(c));
+  const Amount net = amount_cell(2600 + s.COPYNO);
   field(58) = amount_value(net);
 
   SUPPLIST("FSCHC4", 1, 2, 3);
-  if (is_y(s.TVA(157))) {
-    const std::int16_t n = filled(1364, 1373);
+  if (yes_flag(s.TVA(157))) {
+    const std::int16_t n = filled_tvd(1364, 1373);
     if (n > 0) FIDSUP2(12, n, s.COPYNO);
   }
   SUPPLIST("FSCHC4", 4, 7, 3);
-  if (is_y(s.TVA(158))) {
-    const std::int16_t n = filled(1374, 1383);
+  if (yes_flag(s.TVA(158))) {
+    const std::int16_t n = filled_tvd(1374, 1383);
     if (n > 0) FIDSUP2(13, n, s.COPYNO);
   }
   if (net < Amount()) mark_field(blank_value(s.TVD(819)) ? 59 : 60);
@@ -136,9 +113,9 @@ void schedule_c_page1() {
 void schedule_c_page2() {
   StateBlock& s = state();
   Amount goods;
-  for (int i = 823; i <= 828; ++i) goods += tvd(i);
-  if (cell(181).is_zero() && goods.is_zero() && cell(189).is_zero() && cell(190).is_zero() &&
-      cell(191).is_zero() && !is_y(s.TVA(159))) {
+  for (int i = 823; i <= 828; ++i) goods += tvd_amount(i);
+  if (amount_cell(181).is_zero() && goods.is_zero() && amount_cell(189).is_zero() &&
+      amount_cell(190).is_zero() && amount_cell(191).is_zero() && !yes_flag(s.TVA(159))) {
     s.PAGEMARK = -1;
     return;
   }
@@ -147,15 +124,15 @@ void schedule_c_page2() {
   answered_box(214, 16, 17);
   answered_box(215, 18, 19);
   answered_box(216, 20, 21);
-  if (is_y(s.TVA(216))) XBOXYES(s.TVA(217), 22, 23);
+  if (yes_flag(s.TVA(216))) XBOXYES(s.TVA(217), 22, 23);
   schedule_c_cells();
   for (int k = 1; k <= 10; ++k) {
     field(22 + 2 * k) = TRIM(s.TVE(28 + k));
     field(23 + 2 * k) = RTRIM(s.TVD(1383 + k));
   }
-  field(9) = amount_value(cell(189));
-  field(11) = amount_value(cell(190));
-  field(44) = amount_value(cell(181));
+  field(9) = amount_value(amount_cell(189));
+  field(11) = amount_value(amount_cell(190));
+  field(44) = amount_value(amount_cell(181));
 }
 
 void schedule_cez_page1() {
@@ -167,7 +144,7 @@ void schedule_cez_page1() {
   answered_box(214, 17, 18);
   answered_box(215, 19, 20);
   answered_box(216, 21, 22);
-  if (is_y(s.TVA(217))) mark_field(23);
+  if (yes_flag(s.TVA(217))) mark_field(23);
 }
 
 }  // namespace ts

@@ -16,14 +16,6 @@ namespace ts {
 
 namespace {
 
-Amount& cell(int n) {
-  return state().AMOUNTS(n);
-}
-
-Amount magnitude(Amount a) {
-  return a < Amount() ? -a : a;
-}
-
 // One part of page 1: its first field, the lines the form has for it, the lines it needs, and
 // the next line to fill.
 struct Part {
@@ -41,25 +33,25 @@ struct Part {
 };
 
 std::int64_t lines_needed(int count_cell, int carryover_cell, int limit_cell) {
-  std::int64_t n = static_cast<std::int64_t>(round_whole(cell(count_cell)).to_double());
-  if (!cell(carryover_cell).is_zero()) ++n;
-  if (!cell(limit_cell).is_zero()) ++n;
+  std::int64_t n = static_cast<std::int64_t>(round_whole(amount_cell(count_cell)).to_double());
+  if (!amount_cell(carryover_cell).is_zero()) ++n;
+  if (!amount_cell(limit_cell).is_zero()) ++n;
   return n;
 }
 
 // The carryover and limit lines of a part on the form: a description and the gain column.
 void loss_lines(Part& part, int carryover_cell, int limit_cell) {
   StateBlock& s = state();
-  if (!cell(carryover_cell).is_zero()) {
+  if (!amount_cell(carryover_cell).is_zero()) {
     if (const int f = part.take_line(); f > 0) {
       put_field(f, "PAL carryover");
-      s.FLDVAL(f + 5) = amount_value(-magnitude(cell(carryover_cell)));
+      s.FLDVAL(f + 5) = amount_value(-magnitude(amount_cell(carryover_cell)));
     }
   }
-  if (!cell(limit_cell).is_zero()) {
+  if (!amount_cell(limit_cell).is_zero()) {
     if (const int f = part.take_line(); f > 0) {
       put_field(f, "Less 8582 Limit");
-      s.FLDVAL(f + 5) = amount_value(magnitude(cell(limit_cell)));
+      s.FLDVAL(f + 5) = amount_value(magnitude(amount_cell(limit_cell)));
     }
   }
 }
@@ -70,7 +62,7 @@ void schedule_d_page1() {
   StateBlock& s = state();
   const std::string list_file = list_file_name();
   bool any_loss_cell = false;
-  for (int c = 2435; c <= 2438; ++c) any_loss_cell = any_loss_cell || !cell(c).is_zero();
+  for (int c = 2435; c <= 2438; ++c) any_loss_cell = any_loss_cell || !amount_cell(c).is_zero();
   if (!any_loss_cell && !file_exists(list_file)) return;
 
   POPINP3();
@@ -78,11 +70,11 @@ void schedule_d_page1() {
   Part long_part{80, 13, lines_needed(225, 2436, 2438)};
   if (!short_part.on_form()) {
     s.FLDVAL(3) = s.STMTREF.str();
-    s.FLDVAL(8) = amount_value(cell(222));
+    s.FLDVAL(8) = amount_value(amount_cell(222));
   }
   if (!long_part.on_form()) {
     s.FLDVAL(80) = s.STMTREF.str();
-    s.FLDVAL(85) = amount_value(cell(223));
+    s.FLDVAL(85) = amount_value(amount_cell(223));
   }
   // A missing list file has no sales: it is not created by looking.
   if ((short_part.on_form() || long_part.on_form()) && file_exists(list_file)) {
@@ -111,9 +103,9 @@ void schedule_d_page1() {
 
 void schedule_d_page2() {
   StateBlock& s = state();
-  const Amount net = cell(221);
+  const Amount net = amount_cell(221);
   if (net < Amount() && -net > Amount(3000)) return;
-  if (cell(26) < Amount()) return;
+  if (amount_cell(26) < Amount()) return;
   for (int k = 4; k <= 20; ++k) s.FLDDEF(k) = concat({"z", s.FLDDEF(k)});
 }
 

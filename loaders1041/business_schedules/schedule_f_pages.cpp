@@ -14,66 +14,43 @@ namespace ts {
 
 namespace {
 
-Amount tvd(int i) {
-  return val_amount(state().TVD(i));
-}
-
-Amount& cell(int n) {
-  return state().AMOUNTS(n);
-}
-
-bool is_y(std::string_view flag) {
-  return !flag.empty() && flag.front() == 'Y';
-}
-
 bool accrual() {
   return state().TVA(190).str() == "A";
 }
 
-std::int16_t filled(int first, int last) {
-  std::int16_t n = 0;
-  for (int i = first; i <= last; ++i)
-    if (!blank_value(state().TVD(i))) ++n;
-  return n;
-}
-
-void empty_fields(int first, int last) {
-  for (int f = first; f <= last; ++f) put_field(f, "");
-}
-
 Amount sum_tvd(std::initializer_list<int> indices) {
   Amount total;
-  for (int i : indices) total += tvd(i);
+  for (int i : indices) total += tvd_amount(i);
   return total;
 }
 
 void farm_cells() {
   const StateBlock& s = state();
-  for (int c = 276; c <= 290; ++c) cell(c) = Amount();
+  for (int c = 276; c <= 290; ++c) amount_cell(c) = Amount();
   if (accrual()) {
-    cell(286) = tvd(993) + tvd(995);
-    cell(287) = tvd(997) + cell(286) + sum_tvd({999, 1000, 1002, 1004, 1006, 1007});
-    cell(288) = tvd(990) + tvd(991);
-    const bool increase = is_y(s.TVA(191)) && tvd(992) > cell(288);
-    cell(289) = increase ? tvd(992) - cell(288) : cell(288) - tvd(992);
-    cell(290) = increase ? cell(287) + cell(289) : cell(287) - cell(289);
-    cell(277) = cell(290);
+    amount_cell(286) = tvd_amount(993) + tvd_amount(995);
+    amount_cell(287) =
+        tvd_amount(997) + amount_cell(286) + sum_tvd({999, 1000, 1002, 1004, 1006, 1007});
+    amount_cell(288) = tvd_amount(990) + tvd_amount(991);
+    const bool increase = yes_flag(s.TVA(191)) && tvd_amount(992) > amount_cell(288);
+    amount_cell(289) =
+        increase ? tvd_amount(992) - amount_cell(288) : amount_cell(288) - tvd_amount(992);
+    amount_cell(290) =
+        increase ? amount_cell(287) + amount_cell(289) : amount_cell(287) - amount_cell(289);
+    amount_cell(277) = amount_cell(290);
   } else {
-    cell(276) = tvd(993) - tvd(994);
-    cell(277) = tvd(995) + cell(276) + sum_tvd({997, 999, 1000, 1002, 1004, 1005, 1006, 1007});
+    amount_cell(276) = tvd_amount(993) - tvd_amount(994);
+    amount_cell(277) = tvd_amount(995) + amount_cell(276) +
+                       sum_tvd({997, 999, 1000, 1002, 1004, 1005, 1006, 1007});
   }
-  cell(279) = tvd(1032) - tvd(1033);
-  cell(282) = POSDIFF(tvd(1020), tvd(1021));
-  cell(278) = cell(1400 + s.COPYNO);
+  amount_cell(279) = tvd_amount(1032) - tvd_amount(1033);
+  amount_cell(282) = POSDIFF(tvd_amount(1020), tvd_amount(1021));
+  amount_cell(278) = amount_cell(1400 + s.COPYNO);
   Amount expenses;
   for (int i = 1008; i <= 1031; ++i)
-    if (i != 1020 && i != 1021) expenses += tvd(i);
-  cell(280) = expenses + cell(279) + cell(278) + cell(282);
-  cell(281) = cell(277) - cell(280);
-  if (!blank_value(s.TVD(989))) {
-    const Amount limit = tvd(989) < Amount() ? -tvd(989) : tvd(989);
-    if (cell(281) < Amount() && limit < -cell(281)) cell(281) = -limit;
-  }
+    if (i != 1020 && i != 1021) expenses += tvd_amount(i);
+  amount_cell(280) = expenses + amount_cell(279) + amount_cell(278) + amount_cell(282);
+  amount_cell(281) = at_risk_limited(amount_cell(277) - amount_cell(280), s.TVD(989));
 }
 
 // The form's line pairs of other expenses (description, amount).
@@ -82,8 +59,8 @@ constexpr int kExpenseLines[][2] = {{48, 49}, {51, 52}, {53, 54}, {56, 57}, {60,
 void other_expenses() {
   StateBlock& s = state();
   const bool adjustment = !blank_value(s.TVD(1033));
-  if (is_y(s.TVA(195))) {
-    const std::int16_t n = static_cast<std::int16_t>(filled(1414, 1423) + (adjustment ? 1 : 0));
+  if (yes_flag(s.TVA(195))) {
+    const std::int16_t n = static_cast<std::int16_t>(filled_tvd(1414, 1423) + (adjustment ? 1 : 0));
     for (const auto& [d, a] : kExpenseLines) {
       put_field(d, "");
       put_field(a, "");
@@ -125,12 +102,12 @@ void schedule_f_page1() {
   XBOXYES(s.TVA(192), 23, 0);
 
   farm_cells();
-  s.FLDVAL(37) = amount_value(cell(278));
-  s.FLDVAL(62) = amount_value(cell(282));
-  s.FLDVAL(65) = amount_value(cell(280));
+  s.FLDVAL(37) = amount_value(amount_cell(278));
+  s.FLDVAL(62) = amount_value(amount_cell(282));
+  s.FLDVAL(65) = amount_value(amount_cell(280));
 
-  if (is_y(s.TVA(193))) {
-    const std::int16_t n = filled(1404, 1413);
+  if (yes_flag(s.TVA(193))) {
+    const std::int16_t n = filled_tvd(1404, 1413);
     if (n > 0) FIDSUP2(16, n, s.COPYNO);
   }
   SUPPLIST("FSCHF4", 1, 12, 5);
@@ -143,11 +120,11 @@ void schedule_f_page1() {
   const std::string_view adjustment = s.TVD(1033);
   if (!blank_value(adjustment) && adjustment.front() != '0') {
     put_field(63, "263A              ");
-    s.FLDVAL(64) = amount_value(-tvd(1033));
+    s.FLDVAL(64) = amount_value(-tvd_amount(1033));
   }
 
-  const Amount net = cell(3400 + s.COPYNO);
-  const Amount allowed = cell(3500 + s.COPYNO);
+  const Amount net = amount_cell(3400 + s.COPYNO);
+  const Amount allowed = amount_cell(3500 + s.COPYNO);
   if (net < Amount()) {
     s.FLDVAL(67) = amount_value(net);
     mark_field(blank_value(s.TVD(989)) ? 68 : 69);

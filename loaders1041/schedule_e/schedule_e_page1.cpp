@@ -20,22 +20,6 @@ namespace {
 
 constexpr int kTotalFields[] = {18, 22, 47, 90, 94, 104, 105, 106};
 
-Amount tvd(int i) {
-  return val_amount(state().TVD(i));
-}
-
-Amount& cell(int n) {
-  return state().AMOUNTS(n);
-}
-
-Amount magnitude(Amount a) {
-  return a < Amount() ? -a : a;
-}
-
-bool is_y(std::string_view flag) {
-  return !flag.empty() && flag.front() == 'Y';
-}
-
 // Days rented given and fewer than 15.
 bool rented_under_15_days() {
   const std::string_view rented = state().TVB(29);
@@ -44,29 +28,30 @@ bool rented_under_15_days() {
 
 // The property cells of record r.
 void property_cells(std::int32_t r) {
-  for (int c = 256; c <= 260; ++c) cell(c) = Amount();
-  for (int c = 750; c <= 757; ++c) cell(c) = Amount();
-  cell(750) = tvd(1260);
-  cell(751) = tvd(1261);
-  cell(752) = tvd(1270);
+  for (int c = 256; c <= 260; ++c) amount_cell(c) = Amount();
+  for (int c = 750; c <= 757; ++c) amount_cell(c) = Amount();
+  amount_cell(750) = tvd_amount(1260);
+  amount_cell(751) = tvd_amount(1261);
+  amount_cell(752) = tvd_amount(1270);
   Amount expenses;
-  for (int i = 1263; i <= 1276; ++i) expenses += tvd(i);
-  cell(256) = expenses;
-  cell(753) = cell(256);
-  cell(257) = cell(1200 + r) + tvd(1277);
-  cell(754) = cell(257);
-  cell(258) = cell(256) + cell(257);
-  cell(259) = cell(750) + cell(751) - cell(258);
+  for (int i = 1263; i <= 1276; ++i) expenses += tvd_amount(i);
+  amount_cell(256) = expenses;
+  amount_cell(753) = amount_cell(256);
+  amount_cell(257) = amount_cell(1200 + r) + tvd_amount(1277);
+  amount_cell(754) = amount_cell(257);
+  amount_cell(258) = amount_cell(256) + amount_cell(257);
+  amount_cell(259) = amount_cell(750) + amount_cell(751) - amount_cell(258);
   if (rented_under_15_days()) return;
   const std::string_view limit = state().TVD(1262);
-  if (!blank_value(limit) && cell(259) < Amount() && magnitude(tvd(1262)) < magnitude(cell(259)))
-    cell(259) = -magnitude(tvd(1262));
-  cell(260) = Amount();
-  if (cell(259) > Amount())
-    cell(755) = cell(259);
-  else if (!cell(751).is_zero())
-    cell(756) = magnitude(cell(259));
-  cell(757) = cell(755) - magnitude(cell(756));
+  if (!blank_value(limit) && amount_cell(259) < Amount() &&
+      magnitude(tvd_amount(1262)) < magnitude(amount_cell(259)))
+    amount_cell(259) = -magnitude(tvd_amount(1262));
+  amount_cell(260) = Amount();
+  if (amount_cell(259) > Amount())
+    amount_cell(755) = amount_cell(259);
+  else if (!amount_cell(751).is_zero())
+    amount_cell(756) = magnitude(amount_cell(259));
+  amount_cell(757) = amount_cell(755) - magnitude(amount_cell(756));
 }
 
 // The personal-use answer of a property whose question applies: days rented "0" is yes, otherwise
@@ -86,7 +71,7 @@ void fill_column(int c, std::int32_t r, std::int32_t count) {
   const std::string_view first_line = blank_value(s.TVH(155)) ? s.TVH(154) : s.TVH(155);
   s.FLDVAL(4 * c - 1) = RTRIM(first_line);
   s.FLDVAL(4 * c) = TRIM(s.TVH(187));
-  if (is_y(s.TVA(179)) && personal_use()) {
+  if (yes_flag(s.TVA(179)) && personal_use()) {
     mark_field(4 * c + 1);
     if (val_amount(s.TVB(29)) < Amount(15)) {
       s.FLDVAL(4 * c - 1) += "-Rented < 15 Days";
@@ -106,7 +91,7 @@ void fill_column(int c, std::int32_t r, std::int32_t count) {
   SUPPLIST("FSCHE4", 1, 13, 4);
   SUPPLIST("FSCHE4", 18, 18, 4);
 
-  if (is_y(s.TVA(180))) {
+  if (yes_flag(s.TVA(180))) {
     std::int16_t n = 0;
     for (int i = 1394; i <= 1403; ++i)
       if (!blank_value(s.TVD(i))) ++n;
@@ -114,24 +99,24 @@ void fill_column(int c, std::int32_t r, std::int32_t count) {
       if (UCASE(LEFTTEXT(s.FLDVAL(f), 5)) != "PRIOR") put_field(f, "");
     s.FLDVAL(63) = s.STMTREF.str();
     FIDSUP2(15, n, static_cast<std::int16_t>(r));
-  } else if (!tvd(1276).is_zero()) {
+  } else if (!tvd_amount(1276).is_zero()) {
     put_field(63, "Other Expenses");
   }
-  if (is_y(s.TVA(182)) && !blank_value(s.TVD(1281))) {
+  if (yes_flag(s.TVA(182)) && !blank_value(s.TVD(1281))) {
     put_field(67, "Prior Unused Rental Exp.");
     s.FLDVAL(67 + c) = LTRIM(s.TVD(1281));
   }
 
-  s.FLDVAL(c + 86) = amount_value(cell(256));
-  s.FLDVAL(c + 90) = amount_value(cell(257));
-  s.FLDVAL(c + 94) = amount_value(cell(258));
-  s.FLDVAL(c + 97) = amount_value(cell(2700 + r));
-  s.FLDVAL(c + 100) = amount_value(magnitude(cell(2800 + r)));
+  s.FLDVAL(c + 86) = amount_value(amount_cell(256));
+  s.FLDVAL(c + 90) = amount_value(amount_cell(257));
+  s.FLDVAL(c + 94) = amount_value(amount_cell(258));
+  s.FLDVAL(c + 97) = amount_value(amount_cell(2700 + r));
+  s.FLDVAL(c + 100) = amount_value(magnitude(amount_cell(2800 + r)));
   if (!blank_value(s.FLDVAL(c + 18))) put_field(c + 100, "");
 
-  const std::int32_t n = count + (cell(776).is_zero() ? 0 : 1);
+  const std::int32_t n = count + (amount_cell(776).is_zero() ? 0 : 1);
   if (n < 4) {
-    for (int k = 0; k < 8; ++k) s.FLDVAL(kTotalFields[k]) = amount_value(cell(758 + k));
+    for (int k = 0; k < 8; ++k) s.FLDVAL(kTotalFields[k]) = amount_value(amount_cell(758 + k));
   } else {
     SCHEBCLR();
   }
@@ -148,7 +133,7 @@ void schedule_e_page1() {
   const std::int16_t copy = s.COPYNO;
   const std::int16_t sheet = static_cast<std::int16_t>(copy / 3 + 1);
   const bool has_file = slot_file_exists(4);
-  if (!has_file && cell(776).is_zero()) return;
+  if (!has_file && amount_cell(776).is_zero()) return;
   s.COPYNO = sheet;
 
   const std::int16_t caller_slot = s.FILESLOT;
@@ -170,7 +155,7 @@ void schedule_e_page1() {
     records.close();
   }
 
-  const Amount k1 = cell(776);
+  const Amount k1 = amount_cell(776);
   if (!k1.is_zero()) {
     // The K-1 amount takes the next free column when no later sheet has properties.
     if (count < 3 * sheet) {

@@ -20,8 +20,14 @@ namespace {
 constexpr int kPart2Lines = 5;
 constexpr int kPart3Lines = 2;
 
-Amount magnitude(Amount a) {
-  return a < Amount() ? -a : a;
+// A K-1's net income or loss into the passive or nonpassive column of its kind, a loss as a
+// positive number.
+void split_net(Amount net, bool passive, Amount& passive_loss, Amount& passive_income, Amount& loss,
+               Amount& income) {
+  if (net < Amount())
+    (passive ? passive_loss : loss) = -net;
+  else
+    (passive ? passive_income : income) = net;
 }
 
 struct Counts {
@@ -60,11 +66,7 @@ void part2_line(int k, std::int32_t r, const K1Received& k1) {
 
   // Passive loss allowed, passive income, nonpassive loss, section 179, nonpassive income.
   std::array<Amount, 5> a{};
-  const Amount net = s.AMOUNTS(3000 + r);
-  if (net < Amount())
-    a[k1.passive ? 0 : 2] = -net;
-  else
-    a[k1.passive ? 1 : 4] = net;
+  split_net(s.AMOUNTS(3000 + r), k1.passive, a[0], a[1], a[2], a[4]);
   a[3] = s.AMOUNTS(3700 + r);
   const Amount second = s.AMOUNTS(3300 + r);
   if (second < Amount() || k1.loss_column)
@@ -88,11 +90,7 @@ void part3_line(int k, std::int32_t r, const K1Received& k1) {
   s.FLDVAL(67 + 2 * k) = INDASH(k1.ein, "E");
   // Passive deduction or loss, passive income, deduction or loss, other income.
   std::array<Amount, 4> a{};
-  const Amount net = s.AMOUNTS(3000 + r);
-  if (net < Amount())
-    a[k1.passive ? 0 : 2] = -net;
-  else
-    a[k1.passive ? 1 : 3] = net;
+  split_net(s.AMOUNTS(3000 + r), k1.passive, a[0], a[1], a[2], a[3]);
   for (int c = 0; c < 4; ++c) s.FLDVAL(70 + 4 * k + c) = amount_value(a[c]);
 }
 

@@ -11,24 +11,12 @@ namespace ts {
 
 namespace {
 
-bool is_y(std::string_view flag) {
-  return !flag.empty() && flag.front() == 'Y';
-}
-
 bool farmer() {
-  return is_y(state().TVA(197));
+  return yes_flag(state().TVA(197));
 }
 
 bool waiver_asked() {
   return !blank_value(state().TVC(18));
-}
-
-Amount& cell(int n) {
-  return state().AMOUNTS(n);
-}
-
-void empty_fields(int first, int last) {
-  for (int f = first; f <= last; ++f) put_field(f, "");
 }
 
 // The waiver entry in brackets.
@@ -40,7 +28,8 @@ std::string waiver_entry() {
 
 void waiver_statement() {
   const StateBlock& s = state();
-  if (is_y(s.TVA(198)) && waiver_asked() && (!blank_value(s.TVH(158)) || !blank_value(s.TVH(159))))
+  if (yes_flag(s.TVA(198)) && waiver_asked() &&
+      (!blank_value(s.TVH(158)) || !blank_value(s.TVH(159))))
     FIDSUP2(24, 2, 0);
 }
 
@@ -50,11 +39,11 @@ void form2210f_page1() {
     empty_fields(5, 18);
   } else {
     if (waiver_asked()) mark_field(3);
-    if (cell(291) < Amount(500)) {
+    if (amount_cell(291) < Amount(500)) {
       empty_fields(15, 22);
       return;
     }
-    if (cell(299) >= cell(301)) {
+    if (amount_cell(299) >= amount_cell(301)) {
       empty_fields(17, 22);
       return;
     }
@@ -72,15 +61,15 @@ void form2210_page1() {
     empty_fields(7, 26);
   } else {
     if (waiver_asked()) mark_field(3);
-    if (is_y(s.TVA(199))) {
+    if (yes_flag(s.TVA(199))) {
       mark_field(4);
       empty_fields(19, 26);
     }
-    if (is_y(s.TVA(201))) {
+    if (yes_flag(s.TVA(201))) {
       mark_field(5);
       empty_fields(19, 26);
     }
-    if (cell(299) >= cell(301)) empty_fields(19, 26);
+    if (amount_cell(299) >= amount_cell(301)) empty_fields(19, 26);
   }
   waiver_statement();
   if (waiver_asked()) s.FLDVAL(25) = waiver_entry();
@@ -91,7 +80,8 @@ void form2210_page2() {
   StateBlock& s = state();
   if (farmer()) {
     empty_fields(3, 112);
-  } else if (cell(303) > Amount() || cell(304) > Amount() || cell(305) > Amount()) {
+  } else if (amount_cell(303) > Amount() || amount_cell(304) > Amount() ||
+             amount_cell(305) > Amount()) {
     const std::string_view setting = s.SETUP(157);
     const bool full = (!setting.empty() && (setting.front() == 'F' || setting.front() == 'Y')) ||
                       s.TVA(200).str() == "F";

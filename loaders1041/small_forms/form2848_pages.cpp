@@ -14,10 +14,6 @@ bool representatives() {
   return state().TVA(241).str() == "Y";
 }
 
-void empty_fields(int first, int last) {
-  for (int f = first; f <= last; ++f) put_field(f, "");
-}
-
 void mark_if_yes(int answer, int field) {
   if (ISYES(state().TVA(answer))) mark_field(field);
 }

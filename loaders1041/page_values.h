@@ -61,7 +61,7 @@ inline void put_field(int n, std::string_view text) {
 }
 
 // The check-box mark "X" in print field n.
-inline void mark_field(int n) {
+inline void mark_box(int n) {
   put_field(n, "X");
 }
 

@@ -68,25 +68,25 @@ void schedule_c_page1() {
   business_text_field();
   const std::string_view method = s.TVA(154);
   if (method == " " || method == "C")
-    mark_field(9);
+    mark_box(9);
   else if (method == "A")
-    mark_field(10);
+    mark_box(10);
   else {
-    mark_field(11);
+    mark_box(11);
     field(12) = TRIM(s.TVE(5));
   }
   const std::string_view valuation = s.TVA(155);
   if (valuation == "C")
-    mark_field(13);
+    mark_box(13);
   else if (valuation == "L")
-    mark_field(14);
+    mark_box(14);
   else if (valuation == "O")
-    mark_field(15);
+    mark_box(15);
   else if (!blank_value(valuation))
-    mark_field(16);
+    mark_box(16);
   XBOXYES(s.TVA(156), 17, 18);
   XBOXYES(s.TVA(151), 19, 20);
-  if (yes_flag(s.TVA(152))) mark_field(21);
+  if (yes_flag(s.TVA(152))) mark_box(21);
 
   schedule_c_cells();
   const int printed[][2] = {{25, 171}, {26, 172}, {27, 173}, {28, 174}, {29, 175}, {46, 177},
@@ -105,7 +105,7 @@ void schedule_c_page1() {
     const std::int16_t n = filled_tvd(1374, 1383);
     if (n > 0) FIDSUP2(13, n, s.COPYNO);
   }
-  if (net < Amount()) mark_field(blank_value(s.TVD(819)) ? 59 : 60);
+  if (net < Amount()) mark_box(blank_value(s.TVD(819)) ? 59 : 60);
   SUPPLIST("FSCHC4", 9, 9, 3);
   SUPPLIST("FSCHC5", 0, 0, 3);
 }
@@ -144,7 +144,7 @@ void schedule_cez_page1() {
   answered_box(214, 17, 18);
   answered_box(215, 19, 20);
   answered_box(216, 21, 22);
-  if (yes_flag(s.TVA(217))) mark_field(23);
+  if (yes_flag(s.TVA(217))) mark_box(23);
 }
 
 }  // namespace ts

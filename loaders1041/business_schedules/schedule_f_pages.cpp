@@ -93,10 +93,10 @@ void schedule_f_page1() {
   StateBlock& s = state();
   s.FLDVAL(1) = TRIM(s.TVH(1));
   if (accrual()) {
-    mark_field(6);
+    mark_box(6);
     empty_fields(10, 26);
   } else {
-    mark_field(5);
+    mark_box(5);
   }
   XBOXNOTN(s.TVA(189), 8, 9);
   XBOXYES(s.TVA(192), 23, 0);
@@ -127,7 +127,7 @@ void schedule_f_page1() {
   const Amount allowed = amount_cell(3500 + s.COPYNO);
   if (net < Amount()) {
     s.FLDVAL(67) = amount_value(net);
-    mark_field(blank_value(s.TVD(989)) ? 68 : 69);
+    mark_box(blank_value(s.TVD(989)) ? 68 : 69);
   } else {
     s.FLDVAL(67) = amount_value(allowed);
   }

@@ -72,13 +72,13 @@ void fill_column(int c, std::int32_t r, std::int32_t count) {
   s.FLDVAL(4 * c - 1) = RTRIM(first_line);
   s.FLDVAL(4 * c) = TRIM(s.TVH(187));
   if (yes_flag(s.TVA(179)) && personal_use()) {
-    mark_field(4 * c + 1);
+    mark_box(4 * c + 1);
     if (val_amount(s.TVB(29)) < Amount(15)) {
       s.FLDVAL(4 * c - 1) += "-Rented < 15 Days";
       return;
     }
   } else {
-    mark_field(4 * c + 2);
+    mark_box(4 * c + 2);
     if (!blank_value(s.TVD(1261))) put_field(4 * c + 2, "");
   }
   s.FLDVAL(c + 14) = s.TVD(1260).str();

@@ -62,7 +62,7 @@ void part2_line(int k, std::int32_t r, const K1Received& k1) {
   put_field(f + 1, k1.type == 'P' ? "P" : "S");
   put_field(f + 2, k1.foreign ? "X" : "");
   s.FLDVAL(f + 3) = INDASH(k1.ein, "E");
-  mark_field(k1.at_risk_blank ? f + 4 : f + 5);
+  mark_box(k1.at_risk_blank ? f + 4 : f + 5);
 
   // Passive loss allowed, passive income, nonpassive loss, section 179, nonpassive income.
   std::array<Amount, 5> a{};

@@ -38,7 +38,7 @@ void form2210f_page1() {
   if (!farmer()) {
     empty_fields(5, 18);
   } else {
-    if (waiver_asked()) mark_field(3);
+    if (waiver_asked()) mark_box(3);
     if (amount_cell(291) < Amount(500)) {
       empty_fields(15, 22);
       return;
@@ -60,13 +60,13 @@ void form2210_page1() {
   if (farmer()) {
     empty_fields(7, 26);
   } else {
-    if (waiver_asked()) mark_field(3);
+    if (waiver_asked()) mark_box(3);
     if (yes_flag(s.TVA(199))) {
-      mark_field(4);
+      mark_box(4);
       empty_fields(19, 26);
     }
     if (yes_flag(s.TVA(201))) {
-      mark_field(5);
+      mark_box(5);
       empty_fields(19, 26);
     }
     if (amount_cell(299) >= amount_cell(301)) empty_fields(19, 26);

@@ -47,9 +47,9 @@ void extension_date() {
 
 }  // namespace
 
-void form2758_page1() {
+void fiduciary_form2758_page1() {
   StateBlock& s = state();
-  mark_field(18);
+  mark_box(18);
   if (month_of_date(s.TVC(1)) == 1 && month_of_date(s.TVC(2)) == 12) {
     put_field(30, kCalendarYear);
   } else {
@@ -58,7 +58,7 @@ void form2758_page1() {
   }
   const int marks[][2] = {{4, 33}, {5, 34}, {205, 35}};
   for (const auto& [answer, field] : marks)
-    if (s.TVA(answer).str() == "Y") mark_field(field);
+    if (s.TVA(answer).str() == "Y") mark_box(field);
   XBOXYES(s.TVA(206), 36, 37);
   if (s.TVA(132).str() != "Y")
     for (int f = 46; f <= 49; ++f) put_field(f, "");

@@ -15,7 +15,7 @@ bool representatives() {
 }
 
 void mark_if_yes(int answer, int field) {
-  if (ISYES(state().TVA(answer))) mark_field(field);
+  if (ISYES(state().TVA(answer))) mark_box(field);
 }
 
 // A representative's telephone number, punctuated, when it is entered.

@@ -14,7 +14,7 @@ void form2848_page2();
 
 // Form 2758: the tax year (field 30 for a calendar year, fields 31 and 32 otherwise), the marks,
 // the extension date (fields 6 and 7) and the itemised lists of screen "F2758".
-void form2758_page1();
+void fiduciary_form2758_page1();
 
 // Form 3800: the itemised lists of screen "F3800".
 void form3800_page1();

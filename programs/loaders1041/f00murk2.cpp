@@ -1,6 +1,7 @@
 #include "programs/loaders1041/f00murk2.h"
 
 #include "loaders1041/business_schedules/business_schedules.h"
+#include "loaders1041/grantor_letter/grantor_letter.h"
 #include "loaders1041/schedule_e/schedule_e.h"
 #include "loaders1041/small_forms/small_forms.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr PageArm kScheduleC[] = {{1, schedule_c_page1}, {2, schedule_c_page2}};
 constexpr PageArm kScheduleD[] = {{1, schedule_d_page1}, {2, schedule_d_page2}};
 constexpr PageArm kScheduleCEZ[] = {{1, schedule_cez_page1}};
+constexpr PageArm kGrantorLetter[] = {{1, grantor_letter_page1}, {2, grantor_letter_page2}};
 constexpr PageArm kScheduleF[] = {{1, schedule_f_page1}, {2, schedule_f_page2}};
 constexpr PageArm kForm2848[] = {{1, form2848_page1}, {2, form2848_page2}};
 constexpr PageArm kForm3800[] = {{1, form3800_page1}};
@@ -24,14 +26,11 @@ constexpr PageArm kScheduleEPage2[] = {{1, schedule_e_page2}};
 }  // namespace
 
 std::span<const FormArm> f00murk2_forms() {
-  // Codes whose pages are not filled yet keep their place in the order.
   static constexpr FormArm kForms[] = {
-      {"2848", kForm2848},        {"SCHC", kScheduleC},
-      {"41D", kScheduleD},        {"GT1", {}},
-      {"SCHEC", kScheduleEPage2}, {"SCHF", kScheduleF},
-      {"SCHEB", kScheduleEPage1}, {"3800", kForm3800},
-      {"2758", kForm2758},        {"2210F", kForm2210F},
-      {"2210", kForm2210},        {"CEZ", kScheduleCEZ},
+      {"2848", kForm2848},        {"SCHC", kScheduleC},       {"41D", kScheduleD},
+      {"GT1", kGrantorLetter},    {"SCHEC", kScheduleEPage2}, {"SCHF", kScheduleF},
+      {"SCHEB", kScheduleEPage1}, {"3800", kForm3800},        {"2758", kForm2758},
+      {"2210F", kForm2210F},      {"2210", kForm2210},        {"CEZ", kScheduleCEZ},
       {"SCHEA", kScheduleA},
   };
   return kForms;

@@ -1,0 +1,70 @@
+// Whole runs of the command line with programs registered by the test, over drives mapped to
+// folders the test makes: C: is the test's folder, D: a second one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "programs/cli/taxsuite_cli.h"
+#include "tests/programs/test_files.h"
+
+namespace ts::testing {
+
+namespace fs = std::filesystem;
+using testing_files::read_file;
+using testing_files::write_file;
+
+class TransferRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = testing_files::fresh_test_dir("taxsuite_transfer_");
+    fs::create_directories(dir_ / "c");
+    fs::create_directories(dir_ / "d");
+  }
+  void TearDown() override {
+    reset_dos();
+    fs::remove_all(dir_);
+  }
+
+  fs::path c(const std::string& name = "") const {
+    return name.empty() ? dir_ / "c" : dir_ / "c" / name;
+  }
+  fs::path d(const std::string& name = "") const {
+    return name.empty() ? dir_ / "d" : dir_ / "d" / name;
+  }
+
+  // Runs `body` as the program T on the state file `state`, with further options; the run's exit
+  // status.
+  int run(std::function<void()> body, const std::string& state = "{}",
+          const std::vector<std::string>& options = {}) {
+    registry_ = ProgramRegistry();
+    registry_.add("T", std::move(body));
+    write_file(dir_ / "S.json", state);
+    std::vector<std::string> args = {"run",     "T",
+                                     "--state", (dir_ / "S.json").string(),
+                                     "--drive", "C=" + c().string(),
+                                     "--drive", "D=" + d().string()};
+    args.insert(args.end(), options.begin(), options.end());
+    out_.str("");
+    err_.str("");
+    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+  }
+  // The run's exit status must be 0 ("start T", "end").
+  void run_ok(std::function<void()> body, const std::string& state = "{}",
+              const std::vector<std::string>& options = {}) {
+    ASSERT_EQ(run(std::move(body), state, options), 0) << out_.str() << err_.str();
+  }
+
+  fs::path dir_;
+  ProgramRegistry registry_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+}  // namespace ts::testing

@@ -1,0 +1,11 @@
+#include "platform/speaker.h"
+#include "transfer/screen_speaker/screen_speaker.h"
+
+namespace ts {
+
+void SPKON() {
+  speaker().port_out(0x43, 0xB6);
+  speaker().port_out(0x61, static_cast<std::uint8_t>(speaker().port_in(0x61) | 0x03));
+}
+
+}  // namespace ts

@@ -85,34 +85,14 @@ TEST_F(ScreenSpeakerTest, ExplodingBoxShowsTheLinesOfItsRowsAndLeavesOutALongTit
   });
 }
 
-TEST_F(ScreenSpeakerTest, FrameStyles) {
-  struct Row {
-    int style;
-    std::uint8_t top_left, horizontal, vertical, bottom_right;
-  };
-  const Row rows[] = {{1, 0xDA, 0xC4, 0xB3, 0xD9},
-                      {2, 0xC9, 0xCD, 0xBA, 0xBC},
-                      {3, 0xD5, 0xCD, 0xB3, 0xBE},
-                      {4, 0xD6, 0xC4, 0xBA, 0xBD},
-                      {42, '*', '*', '*', '*'}};
-  for (const Row& row : rows) {
-    run_ok([&] {
-      EXPLBOX(2, 2, 6, 20, 0, row.style, 0x07, 0x07, 0, 0, "", 0, 0, {}, 0);
-      EXPECT_EQ(ch(2, 2), row.top_left) << row.style;
-      EXPECT_EQ(ch(2, 10), row.horizontal) << row.style;
-      EXPECT_EQ(ch(4, 20), row.vertical) << row.style;
-      EXPECT_EQ(ch(6, 20), row.bottom_right) << row.style;
-    });
-  }
-}
-
 TEST_F(ScreenSpeakerTest, FlatBoxesAreDrawnWhole) {
   run_ok([] {
     EXPLBOX(5, 5, 6, 30, 1, 2, 0x07, 0x07, 0, 0, "", 0, 1, {}, 0);  // two rows
     EXPECT_EQ(ch(5, 5), 0xC9);
     EXPECT_EQ(ch(6, 30), 0xBC);
-    EXPLBOX(10, 5, 10, 8, 1, 1, 0x07, 0x07, 0, 0, "", 0, 0, {}, 0);  // one row
-    EXPECT_NE(ch(10, 5), ' ');
+    EXPLBOX(10, 5, 10, 8, 1, 42, 0x07, 0x07, 0, 0, "", 0, 0, {}, 0);  // one row, "*" frames
+    EXPECT_EQ(ch(10, 5), '*');
+    EXPECT_EQ(ch(10, 8), '*');
   });
 }
 

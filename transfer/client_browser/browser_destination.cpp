@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "common/message_line.h"
+#include "common/screen_attr.h"
 #include "common/state_block.h"
 #include "exemptcalc/path_check/path_check.h"
 #include "platform/boxes.h"
@@ -22,14 +23,6 @@ constexpr int kRow = 13;
 constexpr int kDriveCol = 33;
 constexpr int kSubCol = 42;
 constexpr int kSubWidth = 8;
-constexpr std::uint8_t kShadowAttr = 8;
-
-std::uint8_t frame_attr() {
-  return static_cast<std::uint8_t>(state().FRAMEATTR);
-}
-std::uint8_t rev_attr() {
-  return static_cast<std::uint8_t>(state().REVATTR);
-}
 
 // A subdirectory the dialog may name and create: one name of 1 to 8 letters, digits, "_", "-".
 bool plain_directory_name(std::string_view name) {
@@ -84,7 +77,7 @@ class DestinationDialog {
     std::vector<std::string> lines(14);
     lines[11] = "  Enter Destination Drive & Subdirectory ";
     lines[13] = "  New Directory:  ";
-    const int attr = rev_attr();
+    const int attr = state().REVATTR;
     EXPLBOX(8, 10, 16, 75, 0, 2, attr, attr, 176, attr, "Files", attr, 0, lines, 13);
     screen().print_at(kRow, kDriveCol, start_, rev_attr());
     const std::optional<std::string> chosen = edit();

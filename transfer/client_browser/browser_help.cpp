@@ -16,7 +16,6 @@ constexpr int kLeft = 15;
 constexpr int kBottom = 17;
 constexpr int kRight = 67;
 constexpr std::size_t kInner = 51;
-constexpr std::uint8_t kShadowAttr = 8;
 
 std::vector<std::string> help_lines(bool system_keys) {
   std::vector<std::string> lines = {"  Keys             Function                        ", "",
@@ -41,7 +40,7 @@ std::vector<std::string> help_lines(bool system_keys) {
 
 void browser_help() {
   const ScreenImage saved = screen().save();
-  const auto attr = static_cast<std::uint8_t>(state().REVATTR);
+  const std::uint8_t attr = rev_attr();
   BOXDRAW(kTop, kLeft, kBottom, kRight, 2, attr, attr);
   const std::vector<std::string> lines = help_lines(state().SYSFLAG != 0);
   for (std::size_t i = 0; i < lines.size(); ++i)

@@ -11,7 +11,7 @@ namespace ts {
 
 std::string browser_sort_choice(std::string_view sort) {
   const ScreenImage saved = screen().save();
-  const auto attr = static_cast<std::uint8_t>(state().REVATTR);
+  const std::uint8_t attr = rev_attr();
   Screen& s = screen();
   const std::string line(27, '\xC4');
   s.print_at(11, 26, "\xDA" + line + "\xBF", attr);

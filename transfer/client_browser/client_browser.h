@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/screen_attr.h"
+#include "common/state_block.h"
 #include "transfer/client_directory/client_directory.h"
 
 namespace ts {
@@ -30,6 +32,17 @@ namespace ts {
 void SELECTB(ClientList& list, std::int16_t& count, ClientMarks& marks, std::string& key,
              std::int16_t& cur, std::string_view src_dir, std::string& dest_dir, std::string& sort,
              std::string_view prefix);
+
+// The browser's two attributes, FRAMEATTR and REVATTR of the shared state block.
+inline std::uint8_t frame_attr() {
+  return screen_attr(state().FRAMEATTR);
+}
+inline std::uint8_t rev_attr() {
+  return screen_attr(state().REVATTR);
+}
+
+// The attribute of the windows' shadows.
+inline constexpr std::uint8_t kShadowAttr = 8;
 
 // The parts of the browser, each saving and restoring the screen it draws over.
 // The help window (rows 4 to 17, columns 15 to 67) until Esc; its key lines by SYSFLAG.

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "common/message_line.h"
+#include "common/screen_attr.h"
 #include "common/state_block.h"
 #include "common/text_format.h"
 #include "platform/boxes.h"
@@ -20,13 +21,6 @@ constexpr int kFirstRow = 9;
 constexpr std::uint8_t kMarkChar = 251;
 constexpr int kHighlightWidth = 37;
 const std::string kEmptyEntry = "_________________________  _  _____";
-
-std::uint8_t frame_attr() {
-  return static_cast<std::uint8_t>(state().FRAMEATTR);
-}
-std::uint8_t rev_attr() {
-  return static_cast<std::uint8_t>(state().REVATTR);
-}
 
 // The 36 characters of a client's entry: name, type letter and number without leading zeros.
 std::string entry_text(const std::string& id, const std::string& name) {

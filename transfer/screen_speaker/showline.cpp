@@ -1,3 +1,4 @@
+#include "common/screen_attr.h"
 #include "common/state_block.h"
 #include "platform/screen.h"
 #include "platform/strings.h"
@@ -8,7 +9,7 @@ namespace ts {
 void SHOWLINE(std::string& msg) {
   msg = " " + TRIM(msg) + " ";
   const int col = 40 - static_cast<int>(msg.size()) / 2;
-  screen().print_at(24, col, msg, static_cast<std::uint8_t>(state().REVATTR));
+  screen().print_at(24, col, msg, screen_attr(state().REVATTR));
 }
 
 }  // namespace ts

@@ -13,6 +13,7 @@
 #include "programs/printctl/autoload_drivers.h"
 #include "programs/printctl/print_front_ends.h"
 #include "programs/statements/f00murk1.h"
+#include "programs/transfer/rostenb.h"
 
 namespace ts {
 
@@ -29,6 +30,7 @@ const std::vector<ProgramEntry>& program_table() {
       {"BKEM", BKEM_main},         {"NKEM", NKEM_main},         {"PTALVERO", PTALVERO_main},
       {"CTALVERO", CTALVERO_main}, {"STALVERO", STALVERO_main}, {"N00MURK1", N00MURK1_main},
       {"N00MURK2", N00MURK2_main}, {"F00MURK3", F00MURK3_main}, {"F00MURK2", F00MURK2_main},
+      {"ROSTENB", ROSTENB_main},
   };
   return table;
 }

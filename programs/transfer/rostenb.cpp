@@ -148,8 +148,7 @@ class TransferProgram {
   void load_list() {
     prefix_ = prior_year_prefix();
     const std::int16_t listed = file_exists(dir_file_) ? CNTPREFIX(dir_file_, prefix_) : 0;
-    const int found =
-        FCOUNT(DIRFMT(TRIM(prior_dir_)) + prefix_ + "??????.QRX", kAttrAnyFile);
+    const int found = FCOUNT(DIRFMT(TRIM(prior_dir_)) + prefix_ + "??????.QRX", kAttrAnyFile);
     if (found != listed || !directory_lists_files(dir_file_, prior_dir_, prefix_)) {
       FLASHMSG(" Rebuilding the Directory ");
       list_.redim(Bounds(0, found + kSpareClientRows), Bounds(0, 3));
@@ -212,8 +211,7 @@ class TransferProgram {
         if (!marked(i)) continue;
         stop = 0;
         const std::string name = selection.line(i);
-        screen().print_at(13, 40, PADRIGHT(name, " ", 25),
-                          screen_attr(state().REVATTR + 128));
+        screen().print_at(13, 40, PADRIGHT(name, " ", 25), screen_attr(state().REVATTR + 128));
         if (const auto new_id = XFERCLIENT(from, to, list_(i, 1), RTRIM(list_(i, 2)))) {
           transferred.push_back({name, *new_id});
           marks_(i) = 0;  // done: a later run does not offer it again

@@ -1,8 +1,8 @@
 #include <string>
 
+#include "common/message_line.h"
 #include "common/screen_attr.h"
 #include "common/state_block.h"
-#include "common/message_line.h"
 #include "common/text_format.h"
 #include "platform/boxes.h"
 #include "platform/dos.h"

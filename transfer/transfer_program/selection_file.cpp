@@ -31,10 +31,9 @@ void SelectionFile::write(ClientList& list) {
     exists_ = true;
     // The names of the clients are nobody else's business.
     std::error_code ec;
-    std::filesystem::permissions(dos().host_path(name_),
-                                 std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::owner_write,
-                                 ec);
+    std::filesystem::permissions(
+        dos().host_path(name_),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
     for (std::int64_t i = 1; i <= list.ubound(1); ++i) {
       dos().print_line(number, list(i, 2));
       list(i, 2).clear();

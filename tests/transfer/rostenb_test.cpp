@@ -17,8 +17,8 @@ namespace {
 using testing::TransferRunTest;
 namespace fs = std::filesystem;
 
-// The keys that take the destination dialog to C:\TAX94 and start the transfer run.
-const std::string kToTax94 = "{F10}{Enter}{Esc}{Enter}";
+// The keys that take the destination dialog to C:\TAX94 and confirm the check's box.
+const std::string kToTax94 = "{F10}{Enter}{Esc}{Enter}{F10}";
 
 class RostenbTest : public TransferRunTest {
  protected:
@@ -28,6 +28,7 @@ class RostenbTest : public TransferRunTest {
     fs::create_directories(c("TAX94/SUB"));
   }
   void clients(int n) {
+    testing_files::write_file(c("QRXPYC94.DAT"), "0\r\n");  // the type's mapping table
     for (int i = 1; i <= n; ++i)
       testing_files::write_file(c("QRX93/93" + std::to_string(10000 + i).substr(1) + "0C.QRX"),
                                 "CLIENT " + std::to_string(i) + "\r\n");
@@ -91,7 +92,7 @@ TEST_F(RostenbTest, FortyFourClientsPrintedOnTwoPages) {
 TEST_F(RostenbTest, NoMarksNoRunAndAnotherAnswerNoPrintout) {
   clients(2);
   // F10 without a mark: back to the browser at once (no question); then a run answered "n".
-  ASSERT_EQ(rostenb("{Enter}" + kToTax94 + "{Enter}" + kToTax94 + "{Wait 1}n{Esc}{Esc}"), 0)
+  ASSERT_EQ(rostenb("{Enter}{F10}{Enter}{Esc}{Enter}{Enter}" + kToTax94 + "{Wait 1}n{Esc}{Esc}"), 0)
       << err_.str();
   EXPECT_EQ(out_.str(), "start T\nnext MAIN\n");
   EXPECT_FALSE(fs::exists(dir_ / "lpt2.out"));

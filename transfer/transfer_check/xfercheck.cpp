@@ -166,11 +166,14 @@ void confirm_box(std::int16_t& result, std::string_view from_dir, std::string_vi
   SOUNDIT(1);
   const std::uint8_t attr = rev_attr();
   const std::string blank(48, ' ');
-  const std::array<std::string, 8> inner = {
-      blank, "    TRANSFER CLIENTS FROM PRIOR YEAR SYSTEM     ", blank,
-      "  Source.....:                                  ",
-      "  Destination:                                  ", blank,
-      "  Press F10 to continue, any other key to exit  ", blank};
+  const std::array<std::string, 8> inner = {blank,
+                                            "    TRANSFER CLIENTS FROM PRIOR YEAR SYSTEM     ",
+                                            blank,
+                                            "  Source.....:                                  ",
+                                            "  Destination:                                  ",
+                                            blank,
+                                            "  Press F10 to continue, any other key to exit  ",
+                                            blank};
   BOXDRAW(8, 15, 17, 64, 2, attr, attr);
   for (std::size_t k = 0; k < inner.size(); ++k)
     screen().print_at(9 + static_cast<int>(k), 16, inner[k], attr);

@@ -8,6 +8,7 @@
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/screen.h"
+#include "platform/strings.h"
 #include "tests/transfer/transfer_run_fixture.h"
 #include "transfer/client_directory/client_directory.h"
 
@@ -257,11 +258,12 @@ TEST_F(ClientDirectoryTest, SortOfManyRows) {
   std::vector<Client> clients;
   for (int i = 0; i < 100; ++i) {
     const int n = (i * 37) % 100 + 1;
-    clients.push_back({"93" + std::to_string(10000 + n) + "C", "N" + std::to_string(1000 + n), ""});
+    clients.push_back({concat({"93", std::to_string(10000 + n), "C"}),
+                       concat({"N", std::to_string(1000 + n)}), ""});
   }
   ClientList list = list_of(clients);
   run_ok([&] { QSORT(list, 100); }, R"({"SYSFLAG": -1, "SORTORDER": "I"})");
-  for (int i = 1; i <= 100; ++i) EXPECT_EQ(list(i, 2), "N" + std::to_string(1000 + i));
+  for (int i = 1; i <= 100; ++i) EXPECT_EQ(list(i, 2), concat({"N", std::to_string(1000 + i)}));
 }
 
 TEST_F(ClientDirectoryTest, RebuildSortAndRewriteKeepOtherYearsAndNotes) {

@@ -5,7 +5,7 @@ namespace ts {
 
 std::string transfer_new_id(std::string_view old_id, std::string_view new_id) {
   if (!new_id.empty()) return std::string(new_id);
-  return "40" + MID(old_id, 3);
+  return concat({"40", MID(old_id, 3)});
 }
 
 }  // namespace ts

@@ -7,7 +7,7 @@
 namespace ts {
 
 void SHOWLINE(std::string& msg) {
-  msg = " " + TRIM(msg) + " ";
+  msg = concat({" ", TRIM(msg), " "});
   const int col = 40 - static_cast<int>(msg.size()) / 2;
   screen().print_at(24, col, msg, screen_attr(state().REVATTR));
 }

@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/strings.h"
+#include "transfer/client_transfer/client_transfer.h"
 #include "transfer/paths/paths.h"
 #include "transfer/screen_speaker/screen_speaker.h"
 #include "transfer/transfer_check/transfer_check.h"
@@ -44,7 +45,7 @@ void hand_colours(int first) {
 }
 
 std::string bracketed_number(const std::string& id) {
-  return "[" + PADRIGHT(STRIPZER(MID(id, 3, 5)), " ", 6) + "]";
+  return concat({"[", PADRIGHT(STRIPZER(MID(id, 3, 5)), " ", 6), "]"});
 }
 
 bool all_digits(std::string_view text) {
@@ -68,16 +69,17 @@ class Check {
       if (marks_(i) == 0) continue;
       const std::string id = TRIM(list_(i, 1));
       if (!valid_client_id(id)) {
-        message_box({"INVALID CLIENT ID [" + id + "]", "The ID is not seven digits and",
+        message_box({concat({"INVALID CLIENT ID [", id, "]"}), "The ID is not seven digits and",
                      "a return-type letter.", "Press ENTER to continue"});
         marks_(i) = 0;
         continue;
       }
-      const std::string standard = "40" + MID(id, 3);
+      const std::string standard = transfer_new_id(id, "");
       for (;;) {
         if (marks_(i) != 0 && !file_exists(mapping_table_name(id[7]))) {
-          message_box({"UnABLE TO TRANSFER " + bracketed_number(id), "This type of return will be",
-                       "processed in a future release.", "Press ENTER to continue"});
+          message_box({concat({"UnABLE TO TRANSFER ", bracketed_number(id)}),
+                       "This type of return will be", "processed in a future release.",
+                       "Press ENTER to continue"});
           marks_(i) = 0;
         }
         if (marks_(i) == 0 || !taken(standard)) break;
@@ -145,7 +147,7 @@ class Check {
       const std::string new_id =
           MID(state().TAXYEAR, 2, 1) + PADLEFT(typed, "0", 6) + std::string(1, id[7]);
       if (taken(new_id)) {
-        message_box({"FILE ALREADY EXISTS", "The file with the ID [" + new_id + "]",
+        message_box({"FILE ALREADY EXISTS", concat({"The file with the ID [", new_id, "]"}),
                      "exists.  Rename not possible", "Press ENTER to continue."});
         continue;
       }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reset_all.h"
 #include "platform/dos.h"
 #include "programs/cli/taxsuite_cli.h"
 #include "tests/programs/test_files.h"
@@ -23,12 +24,13 @@ using testing_files::write_file;
 class TransferRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_all();
     dir_ = testing_files::fresh_test_dir("taxsuite_transfer_");
     fs::create_directories(dir_ / "c");
     fs::create_directories(dir_ / "d");
   }
   void TearDown() override {
-    reset_dos();
+    reset_all();
     fs::remove_all(dir_);
   }
 

@@ -115,9 +115,9 @@ void SAVEDATA();
 void SAVECLC();
 
 // The index of the last element of typed array `kind` (1 to 8 for A to H) whose first character
-// is not a blank, scanning down from the upper bound; 1 when all are blank. Error 5 for another
-// kind.
-std::int16_t LASTUSED(std::int16_t kind);
+// is not a blank, scanning down from the upper bound; `all_blank` when all are blank (the return
+// data writer's 1; the prior-year transfer's writer passes 0). Error 5 for another kind.
+std::int16_t LASTUSED(std::int16_t kind, std::int16_t all_blank = 1);
 
 // Re-creates RETHEAD with slots 0 to 20 and fills the slots that the return type names.
 void fill_return_header(StateBlock& s);

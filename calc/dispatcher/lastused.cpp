@@ -5,13 +5,13 @@
 
 namespace ts {
 
-std::int16_t LASTUSED(std::int16_t kind) {
-  return visit_typed_array(state(), kind, [](const auto& values) {
+std::int16_t LASTUSED(std::int16_t kind, std::int16_t all_blank) {
+  return visit_typed_array(state(), kind, [all_blank](const auto& values) {
     for (std::int64_t i = values.ubound(); i >= 1; --i) {
       const std::string_view value = values(i);
       if (!value.empty() && value.front() != ' ') return to_int16(i);
     }
-    return std::int16_t{1};
+    return all_blank;
   });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/file_services.h"
 #include "platform/keyboard.h"
 #include "programs/transfer/rostenb.h"
+#include "tests/transfer/transfer_definitions.h"
 #include "tests/transfer/transfer_run_fixture.h"
 
 namespace ts {
@@ -29,6 +30,7 @@ class RostenbTest : public TransferRunTest {
   }
   void clients(int n) {
     testing_files::write_file(c("QRXPYC94.DAT"), "0\r\n");  // the type's mapping table
+    testing::write_type_definitions(c(), 'C');
     for (int i = 1; i <= n; ++i)
       testing_files::write_file(c("QRX93/93" + std::to_string(10000 + i).substr(1) + "0C.QRX"),
                                 "CLIENT " + std::to_string(i) + "\r\n");
@@ -109,6 +111,8 @@ TEST_F(RostenbTest, StopBetweenClients) {
   // Esc then Esc: stopped after the first client; no printout; the first client unmarked, the
   // other two still marked in the browser that follows.
   fs::remove(dir_ / "lpt2.out");
+  fs::remove_all(c("TAX94"));  // the clients the first run wrote would clash
+  fs::create_directories(c("TAX94/SUB"));
   std::vector<bool> client_id_seen;
   ASSERT_EQ(
       rostenb("{Enter}{Enter}{Enter}{Enter}" + kToTax94 + "{Esc}{Esc}{Wait 1}{Esc}{Esc}", "LPT2",

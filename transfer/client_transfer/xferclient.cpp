@@ -1,10 +1,91 @@
+#include "common/box_lines.h"
+#include "common/errmsg.h"
+#include "common/popinp3.h"
+#include "common/state_block.h"
+#include "platform/file_services.h"
+#include "platform/strings.h"
 #include "transfer/client_transfer/client_transfer.h"
+#include "transfer/transfer_check/transfer_check.h"
+#include "transfer/transfer_tables/transfer_tables.h"
 
 namespace ts {
 
-std::optional<std::string> XFERCLIENT(std::string_view /*from_dir*/, std::string_view /*to_dir*/,
+namespace {
+
+// The widths of the typed arrays A to H.
+constexpr std::int16_t kTypedWidths[8] = {1, 5, 7, 15, 21, 25, 32, 73};
+
+void missing_file_box(const std::string& name) {
+  std::int16_t key = 0;
+  ERRMSG(BoxLines{"FILE NOT FOUND", "QRX 1993 Data File", concat({name, " not found"}),
+                  "any key to continue"},
+         key, state().REVATTR);
+}
+
+// The return type's definitions: the file table with its data-file suffixes, the form list
+// with blank flags and the typed arrays sized by the input definition, all blank.
+std::vector<std::string> load_definitions(char type) {
+  StateBlock& s = state();
+  std::vector<std::string> suffixes = read_file_table(type);
+  read_form_list(type);
+  read_input_definition(type);
+  s.TVBLANKS.redim(Bounds(0, 8));
+  for (std::int16_t k = 1; k <= 8; ++k)
+    s.TVBLANKS(k) = std::string(static_cast<std::size_t>(kTypedWidths[k - 1]), ' ');
+  s.TVKINDS = 8;
+  return suffixes;
+}
+
+void free_client_arrays() {
+  StateBlock& s = state();
+  s.TVA.erase();
+  s.TVB.erase();
+  s.TVC.erase();
+  s.TVD.erase();
+  s.TVE.erase();
+  s.TVF.erase();
+  s.TVG.erase();
+  s.TVH.erase();
+  s.AMOUNTS.erase();
+  s.PYFIELDS.erase();
+  s.PYDIMS.erase();
+  s.FILETAB.erase();
+  s.FORMSLTAB.erase();
+  s.TVBLANKS.erase();
+}
+
+}  // namespace
+
+std::optional<std::string> XFERCLIENT(std::string_view from_dir, std::string_view to_dir,
                                       std::string_view old_id, std::string_view new_id) {
-  return transfer_new_id(old_id, new_id);
+  StateBlock& s = state();
+  const std::string id = transfer_new_id(old_id, new_id);
+  if (!valid_client_id(old_id) || !valid_client_id(id)) return std::nullopt;
+  const PriorYearType* kind = prior_year_type(old_id[7]);
+  if (kind == nullptr) return std::nullopt;
+  PriorYearReturn last(*kind, concat({from_dir, old_id}));
+  // Tested before anything of the new client is touched.
+  if (!file_exists(last.data_file())) {
+    missing_file_box(last.data_file());
+    return std::nullopt;
+  }
+
+  s.RETTYPE.assign(1, kind->type);
+  s.CLIENTBASE = concat({to_dir, id});
+  FILEDELETE(s.CLIENTBASE + ".OVF");
+  const std::vector<std::string> suffixes = load_definitions(kind->type);
+  POPINP3();
+  delete_client_files(to_dir, id);
+  for (std::int16_t k = 1; k <= s.FILECOUNT; ++k)
+    s.FILETAB(k).FTDATA = s.CLIENTBASE + suffixes[static_cast<std::size_t>(k - 1)];
+
+  last.read();
+  map_prior_year_fields(last);
+  // The attachment transfers (K-1 parties, schedules, depreciation and notes) go here.
+  XFERSAVE(s.CLIENTBASE);
+  free_client_arrays();
+  // The new list index file of the copied lists is written here.
+  return id;
 }
 
 }  // namespace ts

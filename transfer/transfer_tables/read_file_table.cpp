@@ -40,7 +40,10 @@ std::vector<std::string> read_file_table(char type) {
   about_file(name, [&] {
     d.open(name, FileMode::input, number);
     d.line_input(number);
-    if (block.PYDIMS.ubound(1) < 3 || block.PYDIMS.ubound(2) < 2)
+    // The transfer frees these arrays after each client.
+    if (!block.PYDIMS.allocated())
+      block.PYDIMS.redim(Bounds(0, 3), Bounds(0, 2));
+    else if (block.PYDIMS.ubound(1) < 3 || block.PYDIMS.ubound(2) < 2)
       block.PYDIMS.redim_preserve(Bounds(0, std::max<std::int64_t>(block.PYDIMS.ubound(1), 3)),
                                   Bounds(0, std::max<std::int64_t>(block.PYDIMS.ubound(2), 2)));
     for (int j = 1; j <= 3; ++j)
@@ -48,7 +51,10 @@ std::vector<std::string> read_file_table(char type) {
     skip_lines(number, CINT(VAL(d.line_input(number))));
     block.FILECOUNT = std::max<std::int16_t>(integer_item(number), 0);
     skip_lines(number, CINT(VAL(d.line_input(number))));
-    if (block.FILETAB.ubound() < block.FILECOUNT) block.FILETAB.redim_preserve(block.FILECOUNT);
+    if (!block.FILETAB.allocated())
+      block.FILETAB.redim(Bounds(0, block.FILECOUNT));
+    else if (block.FILETAB.ubound() < block.FILECOUNT)
+      block.FILETAB.redim_preserve(block.FILECOUNT);
     for (std::int16_t slot = 1; slot <= block.FILECOUNT; ++slot) {
       FILEREC& f = block.FILETAB(slot);
       f.FTKEY1 = d.input_item(number);

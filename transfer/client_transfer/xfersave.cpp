@@ -1,0 +1,89 @@
+#include "calc/dispatcher/dispatcher.h"
+#include "calc/dispatcher/typed_arrays.h"
+#include "common/message_line.h"
+#include "common/state_block.h"
+#include "platform/dos.h"
+#include "platform/number_text.h"
+#include "platform/strings.h"
+#include "transfer/client_transfer/client_transfer.h"
+
+namespace ts {
+
+namespace {
+
+constexpr int kHeaderLines = 12;
+
+void fill_header(StateBlock& s) {
+  auto& h = s.RETHEAD;
+  h.redim(Bounds(0, kHeaderLines));
+  h(1) = s.RETHDR;
+  if (s.RETTYPE == "I") {
+    h(2) = s.TVD(1);
+    h(3) = s.TVA(1);
+    h(4) = s.TVD(2);
+    h(5) = s.TVD(4);
+    h(6) = s.TVA(2);
+    h(7) = s.TVD(5);
+    h(8) = s.TVA(13);
+    h(9) = s.TVH(1);
+    h(10) = s.TVG(1);
+    h(11) = s.TVB(1);
+    h(12) = s.TVD(8);
+  } else if (s.RETTYPE == "F") {
+    h(2) = s.TVH(1);
+    h(3) = s.TVH(2);
+    h(4) = s.TVD(2);
+    h(9) = s.TVH(4);
+    h(10) = s.TVE(1);
+    h(11) = s.TVB(1);
+    h(12) = s.TVD(1);
+  } else {
+    h(2) = s.TVH(1);
+    h(3) = s.TVH(1);
+    h(4) = s.TVD(2);
+    h(9) = s.TVH(3);
+    h(10) = s.TVF(1);
+    h(11) = s.TVB(1);
+    h(12) = s.TVD(1);
+  }
+}
+
+}  // namespace
+
+void XFERSAVE(std::string_view base) {
+  StateBlock& s = state();
+  Dos& d = dos();
+  FIXLINE();
+  FLASHMSG(" Saving Data ");
+  fill_header(s);
+  s.TVKINDS = 8;
+  s.TVLAST.redim(Bounds(0, 8));
+  for (std::int16_t k = 1; k <= 8; ++k) s.TVLAST(k) = LASTUSED(k, 0);
+
+  const int number = d.free_file();
+  about_file(base, [&] {
+    d.open(base, FileMode::output, number);
+    for (int i = 1; i <= kHeaderLines; ++i) d.print_line(number, s.RETHEAD(i));
+    const std::int64_t forms = s.FORMSLTAB.ubound();
+    d.print_line(number, print_number(forms));
+    for (std::int64_t i = 1; i <= forms; ++i) {
+      d.print_line(number, s.FORMSLTAB(i).FSMARK);
+      d.print_line(number, s.FORMSLTAB(i).FSFLAG2);
+    }
+    d.print_line(number, "1");
+    d.print_line(number, "0");
+    for (std::int16_t k = 1; k <= 8; ++k) d.print_line(number, print_number(s.TVLAST(k)));
+    for (std::int16_t k = 1; k <= 8; ++k) {
+      visit_typed_array(s, k, [&](const auto& values) {
+        for (std::int64_t j = 1; j <= s.TVLAST(k); ++j) d.print_line(number, RTRIM(values(j)));
+      });
+    }
+    d.print_line(number, print_number(1));
+    d.print_line(number, "STARTINGNUMBERSHERE");
+    d.print_line(number, print_number(0));
+    d.close(number);
+  });
+  FIXLINE();
+}
+
+}  // namespace ts

@@ -4,6 +4,22 @@
 
 namespace ts {
 
+// Form 990 pages 1 to 6. Page 1: the tax period, the organisation's answers and the accounting
+// method, the itemised lists of screen N02, list 1 (field 43) and schedules 1 to 3. Page 2: the
+// answer of line 22 with its amounts, the zero display of fields 11 to 14, schedules 4 to 7, the
+// lists of screens N03 and N04 and list 2. Page 3: the marks of fields 61 and 68, the lists of
+// screens N06 and N07 and the balance-sheet lists 3 to 11. Page 4: the officers' hours, the lists
+// of screens N071 and N072, the reconciliation lists 71 to 74 and schedule 8. Page 5: the answers
+// of the other-information part, centred in their boxes, and the ZIP code of field 55 (no
+// statements). Page 6: fields 150 to 169 emptied unless TVA(49) is "Y", and the end of the form's
+// statements.
+void form990_page1();
+void form990_page2();
+void form990_page3();
+void form990_page4();
+void form990_page5();
+void form990_page6();
+
 // Form 990-T page 1: the tax period, the organisation's kind and the first amounts, the
 // itemised-list statements of screens NT2 to NT4 and the numbered lists 25 to 49 and 61 to 63.
 void form990t_page1();

@@ -8,8 +8,8 @@ namespace ts {
 namespace {
 
 // The pages each form fills; a page without its fill routine yet changes nothing.
-constexpr PageArm kForm990[] = {{1, nullptr}, {2, nullptr}, {3, nullptr},
-                                {4, nullptr}, {5, nullptr}, {6, nullptr}};
+constexpr PageArm kForm990[] = {{1, form990_page1}, {2, form990_page2}, {3, form990_page3},
+                                {4, form990_page4}, {5, form990_page5}, {6, form990_page6}};
 // Pages 10 and 11 of Form 990-PF have nothing to fill.
 constexpr PageArm kForm990PF[] = {{1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr},
                                   {5, nullptr}, {6, nullptr}, {7, nullptr}, {8, nullptr},

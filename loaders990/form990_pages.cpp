@@ -18,19 +18,6 @@ namespace ts {
 
 namespace {
 
-// Through a string built first: GCC 12 warns falsely on a literal assigned to an array element.
-void put(int field, std::string_view text) {
-  state().FLDVAL(field) = std::string(text);
-}
-
-void mark(int field) {
-  put(field, "X");
-}
-
-void clear(int first, int last) {
-  for (int field = first; field <= last; ++field) state().FLDVAL(field).clear();
-}
-
 bool is(std::string_view answer, char c) {
   return answer_of(answer) == c;
 }
@@ -99,7 +86,7 @@ void answer_with_follow_up(std::string_view answer, int a, int b, std::string_vi
   if (is(answer, 'Y'))
     MARKYN(follow_up, f(c), f(d));
   else if (is(answer, 'N') || is(answer, 'D'))
-    put(c, "N/A");
+    put_field(c, "N/A");
 }
 
 // A MARKYND answer that puts "N/A" into its first field for any other answer when the amount
@@ -107,7 +94,7 @@ void answer_with_follow_up(std::string_view answer, int a, int b, std::string_vi
 void answer_by_income(std::string_view answer, int a, int b) {
   MARKYND(answer, f(a), f(b));
   const char c = answer_of(answer);
-  if (c != 'Y' && c != 'N' && c != 'D' && state().AMOUNTS(86) <= Amount(0)) put(a, "N/A");
+  if (c != 'Y' && c != 'N' && c != 'D' && state().AMOUNTS(86) <= Amount(0)) put_field(a, "N/A");
 }
 
 void centre(std::initializer_list<int> fields) {
@@ -126,33 +113,33 @@ void form990_page1() {
   MARKY(s.TVA(2), 15);
   MARKY(s.TVA(11), 29);
   if (is(s.TVA(8), '1')) {
-    mark(16);
+    mark_field(16);
     s.FLDVAL(17) = s.TVB(3).str();
   } else if (is(s.TVA(8), '2')) {
-    mark(18);
+    mark_field(18);
   }
   if (is(s.TVA(9), 'Y')) {
-    mark(19);
+    mark_field(19);
     s.FLDVAL(21) = s.TVB(4).str();
     s.FLDVAL(22) = s.TVB(5).str();
   } else if (is(s.TVA(9), 'N')) {
-    mark(20);
+    mark_field(20);
   }
   if (is(s.TVA(10), 'Y')) {
-    mark(25);
+    mark_field(25);
     s.FLDVAL(21) = s.TVB(4).str();
   } else if (is(s.TVA(10), 'N')) {
-    mark(26);
+    mark_field(26);
   }
   switch (answer_of(s.TVA(3))) {
     case 'C':
-      mark(23);
+      mark_field(23);
       break;
     case 'A':
-      mark(24);
+      mark_field(24);
       break;
     case 'O':
-      mark(27);
+      mark_field(27);
       s.FLDVAL(28) = s.TVD(4).str();
       break;
     default:
@@ -176,10 +163,10 @@ void form990_page1() {
 void form990_page2() {
   StateBlock& s = state();
   if (is(s.TVA(21), 'Y')) {
-    mark(110);
+    mark_field(110);
     for (int k = 0; k <= 3; ++k) s.FLDVAL(112 + k) = s.TVD(263 + k).str();
   } else if (is(s.TVA(21), 'N')) {
-    mark(111);
+    mark_field(111);
   }
   for (int k = 0; k <= 3; ++k)
     if (answer_of(s.TVD(58 + k)) == '0') ZEROSHOW(f(11 + k));
@@ -204,8 +191,8 @@ void form990_page3() {
       if (filled(s.TVD(k))) return true;
     return false;
   };
-  if (any_filled({322, 323, 337, 338, 339})) mark(61);
-  if (any_filled({325, 326, 340, 341, 342})) mark(68);
+  if (any_filled({322, 323, 337, 338, 339})) mark_field(61);
+  if (any_filled({325, 326, 340, 341, 342})) mark_field(68);
 
   SUPPLIST("N06", 1, 27, 0);
   SUPPLIST("N06", 29, 31, 0);
@@ -232,7 +219,7 @@ void form990_page4() {
     const std::string_view hours = s.TVB(row.hours);
     if (filled(hours)) {
       if (INSTR(UCASE(hours), "V") > 0)
-        put(row.field, "Various");
+        put_field(row.field, "Various");
       else
         s.FLDVAL(row.field) = format_using("######,", VAL(hours));
     }
@@ -267,7 +254,7 @@ void form990_page5() {
   MARKYND(s.TVA(37), 13, 14);
   if (is(s.TVA(37), 'Y')) {
     s.FLDVAL(15) = s.TVH(46).str();
-    mark(is(s.TVA(17), 'Y') ? 18 : 17);
+    mark_field(is(s.TVA(17), 'Y') ? 18 : 17);
   }
   centre({3, 5, 7, 9, 11, 13});
   MARKYND(s.TVA(38), 20, 21);
@@ -278,9 +265,9 @@ void form990_page5() {
   MARKYND(s.TVA(296), 27, 28);
   answer_with_follow_up(s.TVA(41), 29, 30, s.TVA(48), 31, 32);
   MARKYND(s.TVA(42), 33, 34);
-  if (is(s.TVA(42), 'Y')) clear(37, 40);
+  if (is(s.TVA(42), 'Y')) clear_fields(37, 40);
   MARKYND(s.TVA(43), 35, 36);
-  if (is(s.TVA(43), 'Y')) clear(37, 40);
+  if (is(s.TVA(43), 'Y')) clear_fields(37, 40);
   centre({25, 27, 29, 31, 33, 35});
   answer_by_income(s.TVA(44), 41, 42);
   answer_by_income(s.TVA(45), 43, 44);
@@ -289,13 +276,13 @@ void form990_page5() {
   centre({49});
   s.FLDVAL(55) = INDASH(RTRIM(s.TVD(363)), "Z");
   if (is(s.TVA(50), 'Y')) {
-    mark(56);
+    mark_field(56);
     s.FLDVAL(57) = s.TVD(364).str();
   }
 }
 
 void form990_page6() {
-  if (!is(state().TVA(49), 'Y')) clear(150, 169);
+  if (!is(state().TVA(49), 'Y')) clear_fields(150, 169);
   STMTFLUSH();
 }
 

@@ -64,21 +64,12 @@ constexpr ListRow kLists[] = {
     {63, 140, kInvestment, "Entry 4 - Col. 4 - Set-Asides"},
 };
 
-// Through a string built first: GCC 12 warns falsely on a literal assigned to an array element.
-void put(int field, std::string_view text) {
-  state().FLDVAL(field) = std::string(text);
-}
-
-void mark(int field) {
-  put(field, "X");
-}
-
 // An answer that also puts a typed text into a field: "Y" marks `yes` and copies `text` into
 // `text_field`, "N" marks `no`.
 void yes_with_text(std::string_view answer, int yes, int no, int text_field,
                    std::string_view text) {
   MARKYN(answer, static_cast<std::int16_t>(yes), static_cast<std::int16_t>(no));
-  if (answer_of(answer) == 'Y') put(text_field, text);
+  if (answer_of(answer) == 'Y') put_field(text_field, text);
 }
 
 }  // namespace
@@ -89,13 +80,13 @@ void form990t_page1() {
   MARKY(s.TVA(7), 4);
   const double kind = VAL(s.TVA(14));
   if (kind == 1) {
-    mark(7);
+    mark_field(7);
     if (filled(s.TVB(74))) {
-      put(8, "c");
+      put_field(8, "c");
       s.FLDVAL(9) = s.TVB(74).str();
     }
   } else if (kind == 2) {
-    mark(11);
+    mark_field(11);
   }
   // Each source present overwrites the one before.
   if (!s.AMOUNTS(74).is_zero()) s.FLDVAL(14) = decimal_text(s.AMOUNTS(74));
@@ -103,7 +94,7 @@ void form990t_page1() {
   if (filled(s.TVD(688))) s.FLDVAL(14) = decimal_text(val_amount(s.TVD(688)));
   const double method = VAL(s.TVA(113));
   for (int n = 1; n <= 4; ++n)
-    if (method == n) mark(15 + n);
+    if (method == n) mark_field(15 + n);
   yes_with_text(s.TVA(114), 22, 23, 24, s.TVE(59));
 
   SUPPLIST("NT2", 1, 5, 0);
@@ -122,28 +113,28 @@ void form990t_page1() {
 void form990t_page2() {
   StateBlock& s = state();
   if (answer_of(s.TVA(144)) == 'Y') {
-    mark(3);
+    mark_field(3);
   } else {
-    for (int field = 4; field <= 6; ++field) s.FLDVAL(field).clear();
+    clear_fields(4, 6);
   }
-  if (s.TVA(113).str() != "1") mark(filled(s.TVD(839)) ? 11 : 10);
+  if (s.TVA(113).str() != "1") mark_field(filled(s.TVD(839)) ? 11 : 10);
   if (filled(s.TVD(842))) {
-    mark(18);
+    mark_field(18);
     if (filled(s.TVB(79))) s.FLDVAL(19) = s.TVB(79).str();
   } else {
-    mark(17);
+    mark_field(17);
   }
-  if (filled(s.TVD(844))) mark(24);
-  if (filled(s.TVD(845))) mark(25);
-  if (!s.AMOUNTS(1427).is_zero()) mark(37);
+  if (filled(s.TVD(844))) mark_field(24);
+  if (filled(s.TVD(845))) mark_field(25);
+  if (!s.AMOUNTS(1427).is_zero()) mark_field(37);
   yes_with_text(s.TVA(115), 43, 44, 45, s.TVE(60));
   MARKYN(s.TVA(116), 46, 47);
   switch (answer_of(s.TVA(3))) {
     case 'C':
-      put(49, "Cash");
+      put_field(49, "Cash");
       break;
     case 'A':
-      put(49, "Accrual");
+      put_field(49, "Accrual");
       break;
     case 'O':
       s.FLDVAL(49) = s.TVD(4).str();

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "loaders990/second_loader/second_loader.h"
+
 namespace ts {
 
 // The first character of a one-character answer; an empty text reads as a blank.
@@ -15,6 +17,12 @@ char answer_of(std::string_view answer);
 
 // A text typed value (TVB .. TVH) is filled when its first character is not a blank.
 bool filled(std::string_view value);
+
+// Print field values the pages set: a text (built as a string first: GCC 12 warns falsely on a
+// literal assigned to an array element) and a range of fields emptied. The mark "X" is the
+// family's mark_field (second_loader.h).
+void put_field(int field, std::string_view text);
+void clear_fields(int first, int last);
 
 enum class TaxPeriodKind {
   full,           // page 1 of Forms 990, 990-PF, 990-T and 990EZ: fields 1, 2 and 3

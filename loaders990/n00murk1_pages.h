@@ -20,6 +20,23 @@ void form990_page4();
 void form990_page5();
 void form990_page6();
 
+// Form 990-PF pages 1 to 9 and 12. Page 1: the tax period, answers and accounting method, the
+// itemised lists of screens NPF2 and NPF3, list 13 and schedules 13 to 19. Page 2: the marks of
+// fields 83 and 90, the lists of screens NPF4 to NPF6, schedules 20 and 21, list 14, the
+// balance-sheet lists 15 to 21 and the Part III lists 23 and 24. Pages 3 to 5, 7 to 9: answers
+// (no statements). Page 6: the officers (schedule 22) and the "--- NONE ---" texts. Page 12: the
+// answers of its boxes and the end of the form's statements.
+void form990pf_page1();
+void form990pf_page2();
+void form990pf_page3();
+void form990pf_page4();
+void form990pf_page5();
+void form990pf_page6();
+void form990pf_page7();
+void form990pf_page8();
+void form990pf_page9();
+void form990pf_page12();
+
 // Form 990-T page 1: the tax period, the organisation's kind and the first amounts, the
 // itemised-list statements of screens NT2 to NT4 and the numbered lists 25 to 49 and 61 to 63.
 void form990t_page1();

@@ -22,6 +22,7 @@ std::int16_t line_count() {
 
 // Steps a to g of one schedule on the open channel.
 void write_schedule(const Schedule& schedule, std::int16_t width) {
+  if (schedule.instead && schedule.instead()) return;
   const std::int16_t count = schedule.count();
   if (count <= 0) return;
   if (line_count() == 0)

@@ -29,6 +29,13 @@ namespace ts {
 // IV) and any other number open and close the channel and write nothing.
 void SUPP990_1(std::int16_t schedule);
 
+// 990SUPP2: the Form 990-PF schedules 13 to 19 (the Part I lines 11, 16a, 16b, 16c, 18, 19 and
+// 23 in rows of three or four amount columns with their totals), 20 and 21 (the receivables of
+// Part II lines 6 and 7 in two-line entries) and 22 (the officers of Part VIII line 1: one to
+// four go into fields 3 to 30 of the page, five or more to a statement, field 3 then holding
+// STMTREF). Any other number opens and closes the channel and writes nothing.
+void SUPP990_2(std::int16_t schedule);
+
 // A text placed at a column (counted from 1) of a fixed line.
 struct Piece {
   std::string_view text;
@@ -63,6 +70,7 @@ struct Schedule {
   std::function<void(ScheduleRun&)> entries;  // the entries and the totals
   std::function<void()> started = {};         // right after the header or the first blank line
   bool closing_blank = true;                  // the blank line at the end
+  std::function<bool()> instead = {};         // true: the schedule is done without a statement
 };
 
 // The schedule being written: its entry number and count, and the width W of channel 1.

@@ -11,9 +11,10 @@ namespace {
 constexpr PageArm kForm990[] = {{1, form990_page1}, {2, form990_page2}, {3, form990_page3},
                                 {4, form990_page4}, {5, form990_page5}, {6, form990_page6}};
 // Pages 10 and 11 of Form 990-PF have nothing to fill.
-constexpr PageArm kForm990PF[] = {{1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr},
-                                  {5, nullptr}, {6, nullptr}, {7, nullptr}, {8, nullptr},
-                                  {9, nullptr}, {12, nullptr}};
+constexpr PageArm kForm990PF[] = {{1, form990pf_page1},  {2, form990pf_page2}, {3, form990pf_page3},
+                                  {4, form990pf_page4},  {5, form990pf_page5}, {6, form990pf_page6},
+                                  {7, form990pf_page7},  {8, form990pf_page8}, {9, form990pf_page9},
+                                  {12, form990pf_page12}};
 // Page 3 of Form 990-T has nothing to fill.
 constexpr PageArm kForm990T[] = {{1, form990t_page1}, {2, form990t_page2}, {4, form990t_page4}};
 constexpr PageArm kForm990EZ[] = {{1, nullptr}, {2, nullptr}};

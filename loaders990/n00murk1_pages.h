@@ -37,6 +37,24 @@ void form990pf_page8();
 void form990pf_page9();
 void form990pf_page12();
 
+// Form 990EZ pages 1 and 2. Page 1: the tax period, answers and accounting method, the itemised
+// lists of screens NEZ1 and NEZ2, schedules 23 and 24 and the lists 64 to 69. Page 2: list 70,
+// the officers (schedule 25) or the zero display of their compensation fields, schedule 26, the
+// answers of Parts V and VI centred in their boxes and the ZIP code of field 74.
+void form990ez_page1();
+void form990ez_page2();
+
+// Schedule A pages 1 to 6. Page 1: the "--- NONE ---" texts; page 2: the answers of Part III and
+// the box choice of Part IV; page 3: schedules 9, 30, 10, 11 and 12; pages 4 and 5: the answers of
+// Parts V and VI-A with their explanation schedules 31, 29 and 32; page 6: the answers of Part
+// VI-B and the end of the form's statements.
+void schedule_a_page1();
+void schedule_a_page2();
+void schedule_a_page3();
+void schedule_a_page4();
+void schedule_a_page5();
+void schedule_a_page6();
+
 // Form 990-T page 1: the tax period, the organisation's kind and the first amounts, the
 // itemised-list statements of screens NT2 to NT4 and the numbered lists 25 to 49 and 61 to 63.
 void form990t_page1();

@@ -1,6 +1,8 @@
 // 990SUPP1: the supporting schedules of Form 990 and its Schedule A, by number.
 #include <array>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/name_format.h"
 #include "common/state_block.h"
@@ -54,29 +56,6 @@ void contributors(ScheduleRun& run) {
   }
   static constexpr int kGaps[] = {0, 1};
   run.totals({45, "############,.", kGaps}, totals);
-}
-
-// Schedule 2: special fundraising events 0 to 5 with a description or gross receipts.
-void events(ScheduleRun& run) {
-  const StateBlock& s = state();
-  std::array<Amount, 3> totals{};
-  for (int j = 0; j <= 5; ++j) {
-    const std::string_view gross = s.TVD(30 + 3 * j);
-    const std::string_view contributions = s.TVD(31 + 3 * j);
-    const std::string_view expenses = s.TVD(32 + 3 * j);
-    if (!filled(s.TVG(1 + 2 * j)) && !filled(gross)) continue;
-    run.next_entry();
-    std::string line = AMTATCOL(first_chars(s.TVG(1 + 2 * j), 30), gross, 44);
-    line = AMTATCOL(AMTATCOL(line, contributions, 58), expenses, 74);
-    STMTLINE(line);
-    if (filled(s.TVG(2 + 2 * j))) STMTLINE(first_chars(s.TVG(2 + 2 * j), 30));
-    totals[0] += amount_of(gross);
-    totals[1] += amount_of(contributions);
-    totals[2] += amount_of(expenses);
-    run.entry_done();
-  }
-  static constexpr int kGaps[] = {0, 4, 6};
-  run.totals({34, "########,.", kGaps}, totals);
 }
 
 // Schedule 3: payments to affiliates 0 to 5 with an amount.
@@ -152,7 +131,7 @@ ScheduleTitle form990_title(std::string_view line2, std::string line4, std::stri
   return {std::string(kForm990), std::string(line2), "", std::move(line4), std::move(line5)};
 }
 
-const Schedule kSchedules[] = {
+const Schedule kForm990Schedules[] = {
     {1, 7, 1, true, count_contributors,
      [] {
        return form990_title(
@@ -168,7 +147,7 @@ const Schedule kSchedules[] = {
            line_of(
                {{"Description of Event", 1}, {"Gross Rec.", 35}, {"Contrib.", 51}, {"Exp.", 71}}));
      },
-     events},
+     [](ScheduleRun& run) { fundraising_events(run, 30, 1); }},
     {3, 7, 1, true, [] { return filled_amounts(15, 48, 53, 1); },
      [] {
        return form990_title(
@@ -203,10 +182,43 @@ const Schedule kSchedules[] = {
     director_schedule(),
 };
 
+const std::vector<Schedule>& schedules() {
+  static const std::vector<Schedule> kSchedules = [] {
+    std::vector<Schedule> all(std::begin(kForm990Schedules), std::end(kForm990Schedules));
+    for (const Schedule& k : schedule_a_schedules()) all.push_back(k);
+    return all;
+  }();
+  return kSchedules;
+}
+
 }  // namespace
 
+void fundraising_events(ScheduleRun& run, int gross_base, int description) {
+  const StateBlock& s = state();
+  std::array<Amount, 3> totals{};
+  for (int j = 0; j <= 5; ++j) {
+    const std::string_view gross = s.TVD(gross_base + 3 * j);
+    const std::string_view contributions = s.TVD(gross_base + 1 + 3 * j);
+    const std::string_view expenses = s.TVD(gross_base + 2 + 3 * j);
+    const std::string_view line1 = s.TVG(description + 2 * j);
+    const std::string_view line2 = s.TVG(description + 1 + 2 * j);
+    if (!filled(line1) && !filled(gross)) continue;
+    run.next_entry();
+    std::string line = AMTATCOL(first_chars(line1, 30), gross, 44);
+    line = AMTATCOL(AMTATCOL(line, contributions, 58), expenses, 74);
+    STMTLINE(line);
+    if (filled(line2)) STMTLINE(first_chars(line2, 30));
+    totals[0] += amount_of(gross);
+    totals[1] += amount_of(contributions);
+    totals[2] += amount_of(expenses);
+    run.entry_done();
+  }
+  static constexpr int kGaps[] = {0, 4, 6};
+  run.totals({34, "########,.", kGaps}, totals);
+}
+
 void SUPP990_1(std::int16_t schedule) {
-  print_schedule(schedule, kSchedules);
+  print_schedule(schedule, schedules());
 }
 
 }  // namespace ts

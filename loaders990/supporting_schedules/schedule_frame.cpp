@@ -31,7 +31,10 @@ void write_schedule(const Schedule& schedule, std::int16_t width) {
     STMTLINE("");
   if (schedule.started) schedule.started();
   // The room test counts the whole title block, used or not.
-  if (line_count() + 5 + schedule.room >= kStatementPageLines) break_statement_page();
+  if (schedule.room_test)
+    schedule.room_test(count);
+  else if (line_count() + 5 + schedule.room >= kStatementPageLines)
+    break_statement_page();
   const ScheduleTitle title = schedule.title();
   STMTTITLE(title);
   STMTLINE("");
@@ -108,6 +111,15 @@ void print_schedule(std::int16_t number, std::span<const Schedule> schedules) {
 std::int16_t filled_amounts(std::int16_t flag, std::int16_t first, std::int16_t last,
                             std::int16_t step) {
   return CNTFILLED(-1, state().TVA(flag), "D", first, last, step);
+}
+
+std::int16_t filled_values(std::string_view type, std::int16_t first, std::int16_t last,
+                           std::int16_t step) {
+  return CNTFILLED(0, "", type, first, last, step);
+}
+
+std::string prior_year(int k) {
+  return decimal_text(VAL(state().TAXYEAR) - k);
 }
 
 Amount amount_of(std::string_view text) {

@@ -25,8 +25,10 @@ namespace ts {
 // 990SUPP1: the Form 990 schedules 1 (contributors of $5,000 or more), 2 (special fundraising
 // events), 3 (payments to affiliates), 4 and 5 (cash and non-cash grants), 6 and 7 (the
 // four-column expense schedules of lines 42 and 43; 7 also puts STMTREF into FLDVAL(81) when it
-// is written) and 8 (directors receiving more than $100,000). Numbers 9 to 12 (Schedule A Part
-// IV) and any other number open and close the channel and write nothing.
+// is written) and 8 (directors receiving more than $100,000), and the Schedule A Part IV
+// schedules 9 to 11 (a row's amounts of the four prior years, with their totals) and 12 (the
+// unusual grants of the four prior years, oldest first). Any other number opens and closes the
+// channel and writes nothing.
 void SUPP990_1(std::int16_t schedule);
 
 // 990SUPP2: the Form 990-PF schedules 13 to 19 (the Part I lines 11, 16a, 16b, 16c, 18, 19 and
@@ -35,6 +37,14 @@ void SUPP990_1(std::int16_t schedule);
 // four go into fields 3 to 30 of the page, five or more to a statement, field 3 then holding
 // STMTREF). Any other number opens and closes the channel and writes nothing.
 void SUPP990_2(std::int16_t schedule);
+
+// 990SUPP3: the Form 990EZ schedules 23 (contributors), 24 (fundraising events), 25 (officers:
+// one to four go into fields 22 to 49 of the page, five or more to a statement, field 22 then
+// holding STMTREF) and 26 (receivables from officers), the Form 990-PF schedule 27 (new
+// substantial contributors, asked for by no page) and the Schedule A schedules 29 (line 35), 30
+// (list 12, the gifts above AMOUNTS(123)), 31 (line 34) and 32 (Part VI-B). Any other number
+// opens and closes the channel and writes nothing.
+void SUPP990_3(std::int16_t schedule);
 
 // A text placed at a column (counted from 1) of a fixed line.
 struct Piece {
@@ -71,6 +81,7 @@ struct Schedule {
   std::function<void()> started = {};         // right after the header or the first blank line
   bool closing_blank = true;                  // the blank line at the end
   std::function<bool()> instead = {};         // true: the schedule is done without a statement
+  std::function<void(std::int16_t count)> room_test = {};  // in place of the room test
 };
 
 // The schedule being written: its entry number and count, and the width W of channel 1.
@@ -87,6 +98,7 @@ class ScheduleRun {
   void keep_last() const;
   // The blank line after an entry, unless it was the last.
   void entry_done() const;
+  bool at_last() const { return entry_ == count_; }
   // Steps of the totals: nothing when every total is 0.
   void totals(const TotalsLayout& layout, std::span<const Amount> totals) const;
 
@@ -97,9 +109,18 @@ class ScheduleRun {
   std::int32_t entry_ = 0;
 };
 
-// Schedules 6 and 7 (the expenses of lines 42 and 43) and 8 (the directors) of 990SUPP1.
+// Schedules 6 and 7 (the expenses of lines 42 and 43) and 8 (the directors) of 990SUPP1, and its
+// Schedule A schedules 9 to 12.
 Schedule expense_schedule(std::int16_t number);
 Schedule director_schedule();
+std::span<const Schedule> schedule_a_schedules();
+
+// The fundraising events of schedules 2 and 24: six events from TVD(gross) (gross receipts,
+// contributions and expenses of an event in a row) and TVG(description) (two lines an event).
+void fundraising_events(ScheduleRun& run, int gross, int description);
+
+// Prior year k (1 to 4) of the tax year: TAXYEAR - k as a number, as text without blanks.
+std::string prior_year(int k);
 
 // A printer's whole call: CHANNEL := 1, W read from channel 1, STMTOPEN, the schedule of that
 // number among `schedules` (none for another number), STMTCLOSE.
@@ -109,6 +130,9 @@ void print_schedule(std::int16_t number, std::span<const Schedule> schedules);
 // unless TVA(flag) begins with "Y".
 std::int16_t filled_amounts(std::int16_t flag, std::int16_t first, std::int16_t last,
                             std::int16_t step);
+// The same count over typed values of any type, without a flag.
+std::int16_t filled_values(std::string_view type, std::int16_t first, std::int16_t last,
+                           std::int16_t step = 1);
 
 // An amount held as text, as a number: its leading numeric part (0 for a blank or non-numeric
 // text).

@@ -7,7 +7,7 @@ namespace ts {
 
 namespace {
 
-// The pages each form fills; a page without its fill routine yet changes nothing.
+// The pages each form fills.
 constexpr PageArm kForm990[] = {{1, form990_page1}, {2, form990_page2}, {3, form990_page3},
                                 {4, form990_page4}, {5, form990_page5}, {6, form990_page6}};
 // Pages 10 and 11 of Form 990-PF have nothing to fill.
@@ -17,9 +17,10 @@ constexpr PageArm kForm990PF[] = {{1, form990pf_page1},  {2, form990pf_page2}, {
                                   {12, form990pf_page12}};
 // Page 3 of Form 990-T has nothing to fill.
 constexpr PageArm kForm990T[] = {{1, form990t_page1}, {2, form990t_page2}, {4, form990t_page4}};
-constexpr PageArm kForm990EZ[] = {{1, nullptr}, {2, nullptr}};
-constexpr PageArm kScheduleA[] = {{1, nullptr}, {2, nullptr}, {3, nullptr},
-                                  {4, nullptr}, {5, nullptr}, {6, nullptr}};
+constexpr PageArm kForm990EZ[] = {{1, form990ez_page1}, {2, form990ez_page2}};
+constexpr PageArm kScheduleA[] = {{1, schedule_a_page1}, {2, schedule_a_page2},
+                                  {3, schedule_a_page3}, {4, schedule_a_page4},
+                                  {5, schedule_a_page5}, {6, schedule_a_page6}};
 constexpr PageArm kBusinessCover[] = {{1, business_cover_page}};
 constexpr PageArm kCover[] = {{1, form990_cover_page}};
 constexpr PageArm kVouchers[] = {{1, voucher_page1}, {2, voucher_page2}};

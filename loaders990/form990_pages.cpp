@@ -18,34 +18,25 @@ namespace ts {
 
 namespace {
 
-bool is(std::string_view answer, char c) {
-  return answer_of(answer) == c;
-}
-
-std::int16_t f(int field) {
-  return static_cast<std::int16_t>(field);
-}
-
-struct BalanceSheetList {
-  std::int16_t list;
-  std::int16_t answer;  // TVA index
-  std::int16_t field;   // 0: the list goes to a statement only
-  std::string_view title2;
-};
-
 constexpr std::string_view kBalanceSheets = "Form 990 - Part IV - Balance Sheets";
 
-constexpr BalanceSheetList kBalanceSheetLists[] = {
-    {3, 23, 0, "Line 51a - Other Notes and Loans Receivable"},
-    {4, 24, 0, "Line 54 - Investments - Securities"},
-    {5, 25, 0, "Line 56 - Investments - Other"},
-    {6, 26, 39, "Line 58 - Other Assets"},
-    {7, 27, 0, "Line 62 - Deferred Revenue"},
-    {8, 28, 0, "Line 64a - Tax-Exempt Bond Liabilities"},
-    {9, 29, 0, "Line 64b - Mortgages and Other Notes Payable"},
-    {10, 30, 56, "Line 65 - Other Liabilities"},
-    {11, 31, 70, "Line 70 - Other Funds"},
+constexpr PageList kBalanceSheetLists[] = {
+    {3, 23, 0, kBalanceSheets, "Line 51a - Other Notes and Loans Receivable"},
+    {4, 24, 0, kBalanceSheets, "Line 54 - Investments - Securities"},
+    {5, 25, 0, kBalanceSheets, "Line 56 - Investments - Other"},
+    {6, 26, 39, kBalanceSheets, "Line 58 - Other Assets"},
+    {7, 27, 0, kBalanceSheets, "Line 62 - Deferred Revenue"},
+    {8, 28, 0, kBalanceSheets, "Line 64a - Tax-Exempt Bond Liabilities"},
+    {9, 29, 0, kBalanceSheets, "Line 64b - Mortgages and Other Notes Payable"},
+    {10, 30, 56, kBalanceSheets, "Line 65 - Other Liabilities"},
+    {11, 31, 70, kBalanceSheets, "Line 70 - Other Funds"},
 };
+
+// List 1 of page 1 and list 2 of page 2.
+constexpr PageList kInvestmentIncome[] = {{1, 13, 43, "Form 990 Exempt Organization Tax Return",
+                                           "Part I - Line 7 - Other Investment Income"}};
+constexpr PageList kProgramServices[] = {{2, 22, 0, "Form 990 - Exempt Organization Tax Return",
+                                          "Part III - Line E - Other Program Services"}};
 
 struct ReconciliationList {
   std::int16_t list;
@@ -82,23 +73,23 @@ constexpr OfficerRow kOfficers[] = {
 // the second answer's first field.
 void answer_with_follow_up(std::string_view answer, int a, int b, std::string_view follow_up, int c,
                            int d) {
-  MARKYND(answer, f(a), f(b));
-  if (is(answer, 'Y'))
-    MARKYN(follow_up, f(c), f(d));
-  else if (is(answer, 'N') || is(answer, 'D'))
+  MARKYND(answer, field_no(a), field_no(b));
+  if (first_is(answer, 'Y'))
+    MARKYN(follow_up, field_no(c), field_no(d));
+  else if (first_is(answer, 'N') || first_is(answer, 'D'))
     put_field(c, "N/A");
 }
 
 // A MARKYND answer that puts "N/A" into its first field for any other answer when the amount
 // AMOUNTS(86) is 0 or less.
 void answer_by_income(std::string_view answer, int a, int b) {
-  MARKYND(answer, f(a), f(b));
+  MARKYND(answer, field_no(a), field_no(b));
   const char c = answer_of(answer);
   if (c != 'Y' && c != 'N' && c != 'D' && state().AMOUNTS(86) <= Amount(0)) put_field(a, "N/A");
 }
 
 void centre(std::initializer_list<int> fields) {
-  for (const int field : fields) BOXCENTER(f(field));
+  for (const int field : fields) BOXCENTER(field_no(field));
 }
 
 }  // namespace
@@ -112,48 +103,31 @@ void form990_page1() {
   MARKY(s.TVA(6), 13);
   MARKY(s.TVA(2), 15);
   MARKY(s.TVA(11), 29);
-  if (is(s.TVA(8), '1')) {
+  if (first_is(s.TVA(8), '1')) {
     mark_field(16);
     s.FLDVAL(17) = s.TVB(3).str();
-  } else if (is(s.TVA(8), '2')) {
+  } else if (first_is(s.TVA(8), '2')) {
     mark_field(18);
   }
-  if (is(s.TVA(9), 'Y')) {
+  if (first_is(s.TVA(9), 'Y')) {
     mark_field(19);
     s.FLDVAL(21) = s.TVB(4).str();
     s.FLDVAL(22) = s.TVB(5).str();
-  } else if (is(s.TVA(9), 'N')) {
+  } else if (first_is(s.TVA(9), 'N')) {
     mark_field(20);
   }
-  if (is(s.TVA(10), 'Y')) {
+  if (first_is(s.TVA(10), 'Y')) {
     mark_field(25);
     s.FLDVAL(21) = s.TVB(4).str();
-  } else if (is(s.TVA(10), 'N')) {
+  } else if (first_is(s.TVA(10), 'N')) {
     mark_field(26);
   }
-  switch (answer_of(s.TVA(3))) {
-    case 'C':
-      mark_field(23);
-      break;
-    case 'A':
-      mark_field(24);
-      break;
-    case 'O':
-      mark_field(27);
-      s.FLDVAL(28) = s.TVD(4).str();
-      break;
-    default:
-      break;
-  }
+  accounting_method_marks(23, 24, 27, 28);
 
   SUPPLIST("N02", 1, 3, 0);
   SUPP990_1(1);
   SUPPLIST("N02", 5, 9, 0);
-  POPINP3();
-  STMTOPEN();
-  LISTFIELD(1, s.TVA(13), 43, "Form 990 Exempt Organization Tax Return",
-            "Part I - Line 7 - Other Investment Income");
-  STMTCLOSE();
+  write_page_lists(kInvestmentIncome);
   SUPPLIST("N02", 12, 15, 0);
   SUPP990_1(2);
   SUPPLIST("N02", 17, 18, 0);
@@ -162,14 +136,14 @@ void form990_page1() {
 
 void form990_page2() {
   StateBlock& s = state();
-  if (is(s.TVA(21), 'Y')) {
+  if (first_is(s.TVA(21), 'Y')) {
     mark_field(110);
     for (int k = 0; k <= 3; ++k) s.FLDVAL(112 + k) = s.TVD(263 + k).str();
-  } else if (is(s.TVA(21), 'N')) {
+  } else if (first_is(s.TVA(21), 'N')) {
     mark_field(111);
   }
   for (int k = 0; k <= 3; ++k)
-    if (answer_of(s.TVD(58 + k)) == '0') ZEROSHOW(f(11 + k));
+    if (answer_of(s.TVD(58 + k)) == '0') ZEROSHOW(field_no(11 + k));
 
   SUPP990_1(4);
   SUPP990_1(5);
@@ -177,11 +151,7 @@ void form990_page2() {
   SUPPLIST("N04", 1, 36, 0);
   SUPP990_1(6);
   SUPP990_1(7);
-  POPINP3();
-  STMTOPEN();
-  LISTONLY(2, s.TVA(22), "Form 990 - Exempt Organization Tax Return",
-           "Part III - Line E - Other Program Services");
-  STMTCLOSE();
+  write_page_lists(kProgramServices);
 }
 
 void form990_page3() {
@@ -200,15 +170,7 @@ void form990_page3() {
   SUPPLIST("N06", 34, 35, 0);
   SUPPLIST("N07", 1, 4, 0);
   SUPPLIST("N07", 8, 9, 0);
-  POPINP3();
-  STMTOPEN();
-  for (const BalanceSheetList& row : kBalanceSheetLists) {
-    if (row.field == 0)
-      LISTONLY(row.list, s.TVA(row.answer), kBalanceSheets, row.title2);
-    else
-      LISTFIELD(row.list, s.TVA(row.answer), row.field, kBalanceSheets, row.title2);
-  }
-  STMTCLOSE();
+  write_page_lists(kBalanceSheetLists);
   SUPPLIST("N07", 19, 30, 0);
 }
 
@@ -223,7 +185,7 @@ void form990_page4() {
       else
         s.FLDVAL(row.field) = format_using("######,", VAL(hours));
     }
-    if (answer_of(s.TVD(row.amount)) == '0') ZEROSHOW(f(row.field + 1));
+    if (answer_of(s.TVD(row.amount)) == '0') ZEROSHOW(field_no(row.field + 1));
   }
 
   SUPPLIST("N071", 1, 4, 0);
@@ -234,7 +196,7 @@ void form990_page4() {
   POPINP3();
   // One item is enough for a statement here: these lists never put an item's text in the field.
   for (const ReconciliationList& row : kReconciliationLists) {
-    if (LISTCOUNT(row.list) >= 1 && is(s.TVA(row.answer), 'Y')) {
+    if (LISTCOUNT(row.list) >= 1 && first_is(s.TVA(row.answer), 'Y')) {
       s.FLDVAL(row.field) = s.STMTREF.str();
       std::string kind = "R";
       std::int16_t count = 0;
@@ -252,22 +214,22 @@ void form990_page5() {
   answer_with_follow_up(s.TVA(35), 7, 8, s.TVA(46), 9, 10);
   MARKYND(s.TVA(36), 11, 12);
   MARKYND(s.TVA(37), 13, 14);
-  if (is(s.TVA(37), 'Y')) {
+  if (first_is(s.TVA(37), 'Y')) {
     s.FLDVAL(15) = s.TVH(46).str();
-    mark_field(is(s.TVA(17), 'Y') ? 18 : 17);
+    mark_field(first_is(s.TVA(17), 'Y') ? 18 : 17);
   }
   centre({3, 5, 7, 9, 11, 13});
   MARKYND(s.TVA(38), 20, 21);
   MARKYND(s.TVA(39), 22, 23);
-  if (is(s.TVA(39), 'Y')) s.FLDVAL(24) = s.TVD(357).str();
+  if (first_is(s.TVA(39), 'Y')) s.FLDVAL(24) = s.TVD(357).str();
   centre({20, 22});
   MARKYND(s.TVA(40), 25, 26);
   MARKYND(s.TVA(296), 27, 28);
   answer_with_follow_up(s.TVA(41), 29, 30, s.TVA(48), 31, 32);
   MARKYND(s.TVA(42), 33, 34);
-  if (is(s.TVA(42), 'Y')) clear_fields(37, 40);
+  if (first_is(s.TVA(42), 'Y')) clear_fields(37, 40);
   MARKYND(s.TVA(43), 35, 36);
-  if (is(s.TVA(43), 'Y')) clear_fields(37, 40);
+  if (first_is(s.TVA(43), 'Y')) clear_fields(37, 40);
   centre({25, 27, 29, 31, 33, 35});
   answer_by_income(s.TVA(44), 41, 42);
   answer_by_income(s.TVA(45), 43, 44);
@@ -275,14 +237,14 @@ void form990_page5() {
   MARKYND(s.TVA(49), 49, 50);
   centre({49});
   s.FLDVAL(55) = INDASH(RTRIM(s.TVD(363)), "Z");
-  if (is(s.TVA(50), 'Y')) {
+  if (first_is(s.TVA(50), 'Y')) {
     mark_field(56);
     s.FLDVAL(57) = s.TVD(364).str();
   }
 }
 
 void form990_page6() {
-  if (!is(state().TVA(49), 'Y')) clear_fields(150, 169);
+  if (!first_is(state().TVA(49), 'Y')) clear_fields(150, 169);
   STMTFLUSH();
 }
 

@@ -17,18 +17,10 @@ namespace ts {
 
 namespace {
 
-struct ListRow {
-  std::int16_t list;
-  std::int16_t answer;  // TVA index
-  std::int16_t field;   // 0: the list goes to a statement only
-  std::string_view title1;
-  std::string_view title2;
-};
-
 constexpr std::string_view kPartI = "Form 990EZ - Part I";
 constexpr std::string_view kPartII = "Form 990EZ - Part II - Balance Sheets";
 
-constexpr ListRow kLists[] = {
+constexpr PageList kLists[] = {
     {64, 270, 39, kPartI, "Line 8 - Other Revenue"},
     {65, 271, 0, kPartI, "Line 10 - Grants and Similar Amounts Paid"},
     {66, 272, 48, kPartI, "Line 16 - Other Expenses"},
@@ -36,14 +28,6 @@ constexpr ListRow kLists[] = {
     {68, 274, 59, kPartII, "Line 24 - Other Assets"},
     {69, 275, 64, kPartII, "Line 26 - Total Liabilities"},
 };
-
-bool is(std::string_view answer, char c) {
-  return answer_of(answer) == c;
-}
-
-std::int16_t f(int field) {
-  return static_cast<std::int16_t>(field);
-}
 
 }  // namespace
 
@@ -56,41 +40,20 @@ void form990ez_page1() {
   MARKY(s.TVA(6), 12);
   MARKY(s.TVA(2), 13);
   MARKY(s.TVA(287), 23);
-  if (is(s.TVA(286), '1')) {
+  if (first_is(s.TVA(286), '1')) {
     mark_field(20);
     s.FLDVAL(21) = s.TVB(187).str();
-  } else if (is(s.TVA(286), '2')) {
+  } else if (first_is(s.TVA(286), '2')) {
     mark_field(22);
   }
-  switch (answer_of(s.TVA(3))) {
-    case 'C':
-      mark_field(15);
-      break;
-    case 'A':
-      mark_field(16);
-      break;
-    case 'O':
-      mark_field(17);
-      s.FLDVAL(18) = s.TVD(4).str();
-      break;
-    default:
-      break;
-  }
+  accounting_method_marks(15, 16, 17, 18);
 
   SUPPLIST("NEZ1", 1, 1, 0);
   SUPP990_3(23);
   SUPPLIST("NEZ1", 3, 7, 0);
   SUPP990_3(24);
   SUPPLIST("NEZ1", 9, 10, 0);
-  POPINP3();
-  STMTOPEN();
-  for (const ListRow& row : kLists) {
-    if (row.field == 0)
-      LISTONLY(row.list, s.TVA(row.answer), row.title1, row.title2);
-    else
-      LISTFIELD(row.list, s.TVA(row.answer), row.field, row.title1, row.title2);
-  }
-  STMTCLOSE();
+  write_page_lists(kLists);
   SUPPLIST("NEZ1", 15, 19, 0);
   SUPPLIST("NEZ2", 1, 6, 0);
 }
@@ -102,19 +65,20 @@ void form990ez_page2() {
   LISTONLY(70, s.TVA(276), "Form 990EZ - Exempt Organization Tax Return",
            "Part III - Line 31 - Other Program Services", "G&A");
   STMTCLOSE();
-  if (is(s.TVA(277), 'Y')) {
+  if (first_is(s.TVA(277), 'Y')) {
     SUPP990_3(25);
   } else {
     for (int k = 0; k <= 3; ++k)
-      if (filled(s.TVF(274 + 2 * k)) && VAL(s.TVC(281 + 2 * k)) == 0) ZEROSHOW(f(28 + 7 * k));
+      if (filled(s.TVF(274 + 2 * k)) && VAL(s.TVC(281 + 2 * k)) == 0)
+        ZEROSHOW(field_no(28 + 7 * k));
   }
-  if (is(s.TVA(283), 'Y')) SUPP990_3(26);
+  if (first_is(s.TVA(283), 'Y')) SUPP990_3(26);
   MARKYND(s.TVA(278), 50, 51);
   MARKYND(s.TVA(279), 52, 53);
-  if (is(s.TVA(280), 'Y')) {
+  if (first_is(s.TVA(280), 'Y')) {
     put_field(54, " X");
     MARKYN(s.TVA(291), 56, 57, " X");
-  } else if (is(s.TVA(280), 'N')) {
+  } else if (first_is(s.TVA(280), 'N')) {
     mark_field(55);
     put_field(56, "N/A");
   } else {
@@ -122,7 +86,7 @@ void form990ez_page2() {
     put_field(56, "N/A");
   }
   MARKYND(s.TVA(281), 58, 59);
-  for (const int field : {50, 52, 54, 56, 58}) BOXCENTER(f(field));
+  for (const int field : {50, 52, 54, 56, 58}) BOXCENTER(field_no(field));
   MARKYND(s.TVA(282), 61, 62);
   MARKYND(s.TVA(283), 63, 64);
   BOXCENTER(61);

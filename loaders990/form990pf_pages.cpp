@@ -20,36 +20,29 @@ namespace {
 
 constexpr std::string_view kYes = " X";  // the yes mark of several Form 990-PF answers
 
-bool is(std::string_view answer, char c) {
-  return answer_of(answer) == c;
-}
-
-std::int16_t f(int field) {
-  return static_cast<std::int16_t>(field);
-}
-
-struct BalanceSheetList {
-  std::int16_t list;
-  std::int16_t answer;
-  std::int16_t field;  // 0: the list goes to a statement only
-  std::string_view title2;
-};
-
 constexpr std::string_view kBalanceSheets = "Form 990-PF - Part II Balance Sheets";
 
-constexpr BalanceSheetList kBalanceSheetLists[] = {
-    {15, 169, 0, "Line 10a - Investments - U.S. & State"},
-    {16, 170, 0, "Line 10b - Investments - Corp. Stock"},
-    {17, 171, 0, "Line 10c - Investments - corp. Bonds"},
-    {18, 172, 0, "Line 13 - Investments - Other"},
-    {19, 173, 61, "Line 15 - Other Assets"},
-    {20, 174, 0, "Line 19 - Support and Revenue for Future Periods"},
-    {21, 175, 78, "Line 22 - Other Liabilities"},
+constexpr PageList kBalanceSheetLists[] = {
+    {15, 169, 0, kBalanceSheets, "Line 10a - Investments - U.S. & State"},
+    {16, 170, 0, kBalanceSheets, "Line 10b - Investments - Corp. Stock"},
+    {17, 171, 0, kBalanceSheets, "Line 10c - Investments - corp. Bonds"},
+    {18, 172, 0, kBalanceSheets, "Line 13 - Investments - Other"},
+    {19, 173, 61, kBalanceSheets, "Line 15 - Other Assets"},
+    {20, 174, 0, kBalanceSheets, "Line 19 - Support and Revenue for Future Periods"},
+    {21, 175, 78, kBalanceSheets, "Line 22 - Other Liabilities"},
 };
 
-constexpr BalanceSheetList kAnalysisLists[] = {
-    {23, 178, 103, "Line 3 - Other Increases Not Included in Line 2"},
-    {24, 179, 106, "Line 5 - Decreases Not Included in Line 2"},
+// List 13 of page 1, list 14 of page 2.
+constexpr PageList kGrossProfit[] = {{13, 158, 0, "Form 990-PF - Return of Private Foundation",
+                                      "Part I - Line 10c - Gross Profit/Loss"}};
+constexpr PageList kOtherLoans[] = {
+    {14, 168, 0, "Form 990-PF - Part II - Balance Sheets", "Line 7 - Other Loans Receivable"}};
+
+// The Part III lists of page 2, with a rule of their own.
+constexpr std::string_view kAnalysis = "Form 990-PF - Part III - Analysis";
+constexpr PageList kAnalysisLists[] = {
+    {23, 178, 103, kAnalysis, "Line 3 - Other Increases Not Included in Line 2"},
+    {24, 179, 106, kAnalysis, "Line 5 - Decreases Not Included in Line 2"},
 };
 
 // A MARKYNO answer whose "Y" asks a follow-up MARKYNO (or MARKYN) answer, and whose other
@@ -57,12 +50,12 @@ constexpr BalanceSheetList kAnalysisLists[] = {
 void answer_with_follow_up(std::string_view answer, int a, int b, std::string_view mark_a,
                            std::string_view follow_up, int c, int d, std::string_view mark_c,
                            bool follow_up_n_a) {
-  MARKYNO(answer, f(a), f(b), mark_a);
-  if (is(answer, 'Y')) {
+  MARKYNO(answer, field_no(a), field_no(b), mark_a);
+  if (first_is(answer, 'Y')) {
     if (follow_up_n_a)
-      MARKYNO(follow_up, f(c), f(d), mark_c);
+      MARKYNO(follow_up, field_no(c), field_no(d), mark_c);
     else
-      MARKYN(follow_up, f(c), f(d), mark_c);
+      MARKYN(follow_up, field_no(c), field_no(d), mark_c);
   } else {
     put_field(c, "N/A");
   }
@@ -70,7 +63,7 @@ void answer_with_follow_up(std::string_view answer, int a, int b, std::string_vi
 
 bool any_yes(int first, int last) {
   for (int k = first; k <= last; ++k)
-    if (is(state().TVA(k), 'Y')) return true;
+    if (first_is(state().TVA(k), 'Y')) return true;
   return false;
 }
 
@@ -98,27 +91,10 @@ void form990pf_page1() {
     default:
       break;
   }
-  switch (answer_of(s.TVA(3))) {
-    case 'C':
-      mark_field(15);
-      break;
-    case 'A':
-      mark_field(16);
-      break;
-    case 'O':
-      mark_field(18);
-      s.FLDVAL(19) = s.TVD(4).str();
-      break;
-    default:
-      break;
-  }
+  accounting_method_marks(15, 16, 18, 19);
 
   SUPPLIST("NPF2", 1, 14, 0);
-  POPINP3();
-  STMTOPEN();
-  LISTONLY(13, s.TVA(158), "Form 990-PF - Return of Private Foundation",
-           "Part I - Line 10c - Gross Profit/Loss");
-  STMTCLOSE();
+  write_page_lists(kGrossProfit);
   SUPP990_2(13);
   SUPPLIST("NPF3", 1, 12, 0);
   SUPP990_2(14);
@@ -135,7 +111,7 @@ void form990pf_page1() {
 void form990pf_page2() {
   StateBlock& s = state();
   MARKY(s.TVA(176), 83);
-  if (is(s.TVA(176), 'N')) {
+  if (first_is(s.TVA(176), 'N')) {
     mark_field(90);
   } else {
     for (const int k : {1402, 1403, 1410, 1411})
@@ -153,20 +129,8 @@ void form990pf_page2() {
   SUPPLIST("NPF4", 32, 44, 0);
   SUPP990_2(20);
   SUPP990_2(21);
-  POPINP3();
-  STMTOPEN();
-  LISTONLY(14, s.TVA(168), "Form 990-PF - Part II - Balance Sheets",
-           "Line 7 - Other Loans Receivable");
-  STMTCLOSE();
-  POPINP3();
-  STMTOPEN();
-  for (const BalanceSheetList& row : kBalanceSheetLists) {
-    if (row.field == 0)
-      LISTONLY(row.list, s.TVA(row.answer), kBalanceSheets, row.title2);
-    else
-      LISTFIELD(row.list, s.TVA(row.answer), row.field, kBalanceSheets, row.title2);
-  }
-  STMTCLOSE();
+  write_page_lists(kOtherLoans);
+  write_page_lists(kBalanceSheetLists);
   SUPPLIST("NPF5", 1, 14, 0);
   SUPPLIST("NPF5", 16, 18, 0);
   SUPPLIST("NPF5", 20, 22, 0);
@@ -176,12 +140,12 @@ void form990pf_page2() {
   // gets the first item's description (empty when the list has none).
   POPINP3();
   STMTOPEN();
-  for (const BalanceSheetList& row : kAnalysisLists) {
+  for (const PageList& row : kAnalysisLists) {
     if (row.list == 24) POPINP3();
-    if (is(s.TVA(row.answer), 'Y') && LISTCOUNT(row.list) > 1) {
+    if (first_is(s.TVA(row.answer), 'Y') && LISTCOUNT(row.list) > 1) {
       std::string kind = "R";
       std::int16_t count = 0;
-      LISTSTMT(row.list, "Form 990-PF - Part III - Analysis", row.title2, kind, count);
+      LISTSTMT(row.list, row.title1, row.title2, kind, count);
     } else {
       s.FLDVAL(row.field) = LISTITEM1(row.list, 1, 1);
     }
@@ -196,7 +160,7 @@ void form990pf_page3() {
 
 void form990pf_page4() {
   StateBlock& s = state();
-  if (is(s.TVA(187), 'Y')) {
+  if (first_is(s.TVA(187), 'Y')) {
     mark_field(3);
     s.FLDVAL(4) = INDASH(RTRIM(s.TVC(119)), "D");
     put_field(5, "N/A");
@@ -205,7 +169,8 @@ void form990pf_page4() {
   }
   MARKY(s.TVA(188), 6);
   if (!s.AMOUNTS(2027).is_zero()) mark_field(16);
-  for (int k = 0; k <= 4; ++k) MARKYNO(s.TVA(189 + k), f(22 + 2 * k), f(23 + 2 * k), kYes);
+  for (int k = 0; k <= 4; ++k)
+    MARKYNO(s.TVA(189 + k), field_no(22 + 2 * k), field_no(23 + 2 * k), kYes);
   answer_with_follow_up(s.TVA(194), 32, 33, kYes, s.TVA(205), 34, 35, kYes, false);
   MARKYNO(s.TVA(195), 36, 37, kYes);
   MARKYNO(s.TVA(196), 38, 39, kYes);
@@ -214,7 +179,7 @@ void form990pf_page4() {
   MARKYNO(s.TVA(219), 47, 48, kYes);
   answer_with_follow_up(s.TVA(221), 49, 50, "X", s.TVA(226), 51, 52, "X", true);
   s.FLDVAL(56) = INDASH(s.TVD(1463), "z");
-  if (is(s.TVA(222), 'Y')) {
+  if (first_is(s.TVA(222), 'Y')) {
     mark_field(57);
     s.FLDVAL(58) = s.TVD(1472).str();
   }
@@ -222,31 +187,31 @@ void form990pf_page4() {
 
 void form990pf_page5() {
   StateBlock& s = state();
-  for (int k = 0; k <= 5; ++k) MARKYN(s.TVA(199 + k), f(3 + 2 * k), f(4 + 2 * k));
+  for (int k = 0; k <= 5; ++k) MARKYN(s.TVA(199 + k), field_no(3 + 2 * k), field_no(4 + 2 * k));
   if (any_yes(199, 204))
     MARKYNO(s.TVA(207), 15, 16);
   else
     put_field(15, "N/A");
-  if (is(s.TVA(220), 'Y')) {
+  if (first_is(s.TVA(220), 'Y')) {
     mark_field(17);
     mark_field(52);
   }
   MARKYNO(s.TVA(208), 18, 19);
-  if (is(s.TVA(209), 'Y')) {
+  if (first_is(s.TVA(209), 'Y')) {
     mark_field(20);
     for (int k = 0; k <= 3; ++k) s.FLDVAL(22 + k) = s.TVD(1464 + k).str();
     MARKYNO(s.TVA(223), 26, 27);
-    if (is(s.TVA(223), 'Y'))
+    if (first_is(s.TVA(223), 'Y'))
       for (int k = 0; k <= 3; ++k) s.FLDVAL(28 + k) = s.TVD(1468 + k).str();
-  } else if (is(s.TVA(209), 'N')) {
+  } else if (first_is(s.TVA(209), 'N')) {
     mark_field(21);
     put_field(26, "N/A");
   }
-  if (is(s.TVA(210), 'Y')) {
+  if (first_is(s.TVA(210), 'Y')) {
     mark_field(32);
     MARKYN(s.TVA(224), 34, 35);
   } else {
-    if (is(s.TVA(210), 'N')) mark_field(33);
+    if (first_is(s.TVA(210), 'N')) mark_field(33);
     put_field(34, "N/A");
   }
   MARKYNO(s.TVA(211), 36, 37);
@@ -254,10 +219,10 @@ void form990pf_page5() {
   MARKYN(s.TVA(213), 40, 41);
   MARKYN(s.TVA(214), 42, 43);
   MARKYN(s.TVA(215), 44, 45);
-  if (is(s.TVA(216), 'Y')) {
+  if (first_is(s.TVA(216), 'Y')) {
     mark_field(46);
     MARKYN(s.TVA(225), 53, 54);
-  } else if (is(s.TVA(216), 'N')) {
+  } else if (first_is(s.TVA(216), 'N')) {
     mark_field(47);
   }
   MARKYN(s.TVA(217), 48, 49);
@@ -269,11 +234,12 @@ void form990pf_page5() {
 
 void form990pf_page6() {
   StateBlock& s = state();
-  if (is(s.TVA(267), 'Y')) {
+  if (first_is(s.TVA(267), 'Y')) {
     SUPP990_2(22);
   } else {
     for (int k = 0; k <= 3; ++k)
-      if (filled(s.TVF(171 + 2 * k)) && VAL(s.TVD(1476 + 4 * k)) == 0) ZEROSHOW(f(9 + 7 * k));
+      if (filled(s.TVF(171 + 2 * k)) && VAL(s.TVD(1476 + 4 * k)) == 0)
+        ZEROSHOW(field_no(9 + 7 * k));
   }
   const auto all_blank = [](auto& values, std::initializer_list<int> cells) {
     for (const int k : cells)
@@ -291,14 +257,14 @@ void form990pf_page6() {
 }
 
 void form990pf_page7() {
-  if (is(state().TVA(227), 'Y')) {
+  if (first_is(state().TVA(227), 'Y')) {
     mark_field(25);
     clear_fields(26, 36);
   }
 }
 
 void form990pf_page8() {
-  if (is(state().TVA(155), 'Y')) {
+  if (first_is(state().TVA(155), 'Y')) {
     clear_fields(3, 3);
     clear_fields(15, 15);
   }
@@ -306,9 +272,9 @@ void form990pf_page8() {
 
 void form990pf_page9() {
   StateBlock& s = state();
-  if (is(s.TVA(228), '1'))
+  if (first_is(s.TVA(228), '1'))
     mark_field(4);
-  else if (is(s.TVA(228), '2'))
+  else if (first_is(s.TVA(228), '2'))
     mark_field(5);
   MARKY(s.TVA(229), 72);
 }
@@ -318,16 +284,16 @@ void form990pf_page12() {
   for (int k = 0; k <= 8; ++k) {
     const std::string_view answer = s.TVA(230 + k);
     const int field = 3 + 2 * k;
-    if (is(answer, 'Y')) {
+    if (first_is(answer, 'Y')) {
       mark_field(field);
-      BOXCENTER(f(field));
-    } else if (is(answer, 'D')) {
+      BOXCENTER(field_no(field));
+    } else if (first_is(answer, 'D')) {
       put_field(field, "N/A");
     } else {
       mark_field(field + 1);
     }
   }
-  if (is(s.TVA(239), 'Y')) {
+  if (first_is(s.TVA(239), 'Y')) {
     mark_field(85);
   } else {
     mark_field(86);

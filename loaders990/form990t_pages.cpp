@@ -2,7 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/popinp3.h"
 #include "common/state_block.h"
 #include "loaders990/n00murk1_pages.h"
 #include "loaders990/page_operations.h"
@@ -13,13 +12,6 @@
 namespace ts {
 
 namespace {
-
-struct ListRow {
-  std::int16_t list;
-  std::int16_t answer;  // TVA index
-  std::string_view title1;
-  std::string_view title2;
-};
 
 constexpr std::string_view kIncome = "Form 990-T - Part I - Income";
 constexpr std::string_view kExpenses = "Form 990-T - Part II - Expenses";
@@ -33,35 +25,35 @@ constexpr std::string_view kControlling =
 constexpr std::string_view kInvestment = "Form 990-T - Schedule G - Investment Income";
 
 // The numbered lists of page 1 in the order they are written; lists 50 to 60 are not among them.
-constexpr ListRow kLists[] = {
-    {25, 117, kIncome, "Line 5 - Income/Loss From Partnerships"},
-    {26, 118, kIncome, "Line 12 - Other Income"},
-    {27, 119, kExpenses, "Line 18 - Interest"},
-    {28, 120, kExpenses, "Line 19 - Taxes and Licenses"},
-    {29, 121, kExpenses, "Line 28 - Other Deductions"},
-    {30, 122, kCostOfGoods, "Line 4a - Additional section 263A Costs"},
-    {31, 123, kCostOfGoods, "Line 4b - Other Costs"},
-    {32, 145, kPayments, "Line 39b - Other Credits"},
-    {33, 146, kPayments, "Line 44e - Other Credits and Payments"},
-    {34, 125, kRent, "Entry 1 - Col. 3 - Deductions Directly Connected"},
-    {35, 126, kRent, "Entry 2 - Col. 3 - Deductions Directly Connected"},
-    {36, 127, kRent, "Entry 3 - Col. 3 - Deductions Directly Connected"},
-    {37, 128, kRent, "Entry 4 - Col. 3 - Deductions Directly Connected"},
-    {38, 129, kDebtFinanced, "Entry 1 - Col. 3b - Other Deductions"},
-    {39, 130, kDebtFinanced, "Entry 2 - Col. 3b - Other Deductions"},
-    {40, 131, kDebtFinanced, "Entry 3 - Col. 3b - Other Deductions"},
-    {41, 132, kDebtFinanced, "Entry 4 - Col. 3b - Other Deductions"},
-    {42, 141, kControlling, "Entry 1 - Col. 3 - Deductions of Controlling Organization"},
-    {43, 142, kControlling, "Entry 2 - Col. 3 - Deductions of Controlling Organization"},
-    {44, 143, kControlling, "Entry 3 - Col. 3 - Deductions of Controlling Organization"},
-    {45, 133, kInvestment, "Entry 1 - Col. 3 - Deductions Directly Connected"},
-    {46, 134, kInvestment, "Entry 1 - Col. 4 - Set-Asides"},
-    {47, 135, kInvestment, "Entry 2 - Col. 3 - Deductions Directly Connected"},
-    {48, 136, kInvestment, "Entry 2 - Col. 4 - Set-Asides"},
-    {49, 137, kInvestment, "Entry 3 - Col. 3 - Deductions Directly Connected"},
-    {61, 138, kInvestment, "Entry 3 - Col. 4 - Set-Asides"},
-    {62, 139, kInvestment, "Entry 4 - Col. 3 - Deductions Directly Connected"},
-    {63, 140, kInvestment, "Entry 4 - Col. 4 - Set-Asides"},
+constexpr PageList kLists[] = {
+    {25, 117, 0, kIncome, "Line 5 - Income/Loss From Partnerships"},
+    {26, 118, 0, kIncome, "Line 12 - Other Income"},
+    {27, 119, 0, kExpenses, "Line 18 - Interest"},
+    {28, 120, 0, kExpenses, "Line 19 - Taxes and Licenses"},
+    {29, 121, 0, kExpenses, "Line 28 - Other Deductions"},
+    {30, 122, 0, kCostOfGoods, "Line 4a - Additional section 263A Costs"},
+    {31, 123, 0, kCostOfGoods, "Line 4b - Other Costs"},
+    {32, 145, 0, kPayments, "Line 39b - Other Credits"},
+    {33, 146, 0, kPayments, "Line 44e - Other Credits and Payments"},
+    {34, 125, 0, kRent, "Entry 1 - Col. 3 - Deductions Directly Connected"},
+    {35, 126, 0, kRent, "Entry 2 - Col. 3 - Deductions Directly Connected"},
+    {36, 127, 0, kRent, "Entry 3 - Col. 3 - Deductions Directly Connected"},
+    {37, 128, 0, kRent, "Entry 4 - Col. 3 - Deductions Directly Connected"},
+    {38, 129, 0, kDebtFinanced, "Entry 1 - Col. 3b - Other Deductions"},
+    {39, 130, 0, kDebtFinanced, "Entry 2 - Col. 3b - Other Deductions"},
+    {40, 131, 0, kDebtFinanced, "Entry 3 - Col. 3b - Other Deductions"},
+    {41, 132, 0, kDebtFinanced, "Entry 4 - Col. 3b - Other Deductions"},
+    {42, 141, 0, kControlling, "Entry 1 - Col. 3 - Deductions of Controlling Organization"},
+    {43, 142, 0, kControlling, "Entry 2 - Col. 3 - Deductions of Controlling Organization"},
+    {44, 143, 0, kControlling, "Entry 3 - Col. 3 - Deductions of Controlling Organization"},
+    {45, 133, 0, kInvestment, "Entry 1 - Col. 3 - Deductions Directly Connected"},
+    {46, 134, 0, kInvestment, "Entry 1 - Col. 4 - Set-Asides"},
+    {47, 135, 0, kInvestment, "Entry 2 - Col. 3 - Deductions Directly Connected"},
+    {48, 136, 0, kInvestment, "Entry 2 - Col. 4 - Set-Asides"},
+    {49, 137, 0, kInvestment, "Entry 3 - Col. 3 - Deductions Directly Connected"},
+    {61, 138, 0, kInvestment, "Entry 3 - Col. 4 - Set-Asides"},
+    {62, 139, 0, kInvestment, "Entry 4 - Col. 3 - Deductions Directly Connected"},
+    {63, 140, 0, kInvestment, "Entry 4 - Col. 4 - Set-Asides"},
 };
 
 // An answer that also puts a typed text into a field: "Y" marks `yes` and copies `text` into
@@ -104,10 +96,7 @@ void form990t_page1() {
   SUPPLIST("NT3", 19, 20, 0);
   SUPPLIST("NT4", 1, 4, 0);
   SUPPLIST("NT4", 8, 8, 0);
-  POPINP3();
-  STMTOPEN();
-  for (const ListRow& row : kLists) LISTONLY(row.list, s.TVA(row.answer), row.title1, row.title2);
-  STMTCLOSE();
+  write_page_lists(kLists);
 }
 
 void form990t_page2() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,29 @@ char answer_of(std::string_view answer);
 
 // A text typed value (TVB .. TVH) is filled when its first character is not a blank.
 bool filled(std::string_view value);
+
+// A field number as the answer marks and BOXCENTER take it.
+constexpr std::int16_t field_no(int field) {
+  return static_cast<std::int16_t>(field);
+}
+
+// The accounting method TVA(3): "C" marks field `cash`, "A" field `accrual`, "O" field `other`
+// and copies TVD(4) into field `other_text`.
+void accounting_method_marks(int cash, int accrual, int other, int other_text);
+
+// A numbered list of a page: its answer TVA(answer), its titles, and the field LISTFIELD fills,
+// or 0 for a list that only goes to a statement (LISTONLY, kind "R").
+struct PageList {
+  std::int16_t list;
+  std::int16_t answer;
+  std::int16_t field;
+  std::string_view title1;
+  std::string_view title2;
+};
+
+// A page's lists in the order given: the list table reloaded (POPINP3), the channel opened, each
+// list through LISTFIELD or LISTONLY, the channel closed.
+void write_page_lists(std::span<const PageList> lists);
 
 // Print field values the pages set: a text (built as a string first: GCC 12 warns falsely on a
 // literal assigned to an array element) and a range of fields emptied. The mark "X" is the

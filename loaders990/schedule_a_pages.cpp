@@ -10,14 +10,6 @@ namespace ts {
 
 namespace {
 
-bool is(std::string_view answer, char c) {
-  return answer_of(answer) == c;
-}
-
-std::int16_t f(int field) {
-  return static_cast<std::int16_t>(field);
-}
-
 template <typename Values>
 bool all_blank(const Values& values, int first, int last) {
   for (int k = first; k <= last; ++k)
@@ -28,7 +20,7 @@ bool all_blank(const Values& values, int first, int last) {
 // A "Y" centred: "X" into the field, then centred in its box.
 void yes_centred(int field) {
   mark_field(field);
-  BOXCENTER(f(field));
+  BOXCENTER(field_no(field));
 }
 
 // `count` answers from TVA(first), with the fields f = field, field + step ...: "Y" marks f
@@ -38,13 +30,13 @@ bool answer_row(int first, int count, int field, int step, char c) {
   for (int k = 0; k < count; ++k) {
     const std::string_view answer = state().TVA(first + k);
     const int box = field + step * k;
-    if (is(answer, 'Y'))
+    if (first_is(answer, 'Y'))
       yes_centred(box);
-    else if (is(answer, 'N'))
+    else if (first_is(answer, 'N'))
       mark_field(box + 1);
-    else if (is(answer, 'D'))
+    else if (first_is(answer, 'D'))
       put_field(box, "N/A");
-    if (is(answer, c)) found = true;
+    if (first_is(answer, c)) found = true;
   }
   return found;
 }
@@ -59,25 +51,25 @@ void schedule_a_page1() {
 
 void schedule_a_page2() {
   StateBlock& s = state();
-  if (is(s.TVA(51), 'Y')) {
+  if (first_is(s.TVA(51), 'Y')) {
     yes_centred(3);
     s.FLDVAL(5) = s.TVD(467).str();
-  } else if (is(s.TVA(51), 'N')) {
+  } else if (first_is(s.TVA(51), 'N')) {
     mark_field(4);
-  } else if (is(s.TVA(51), 'D')) {
+  } else if (first_is(s.TVA(51), 'D')) {
     put_field(3, "N/A");
   }
-  for (int k = 0; k <= 5; ++k) MARKYND(s.TVA(52 + k), f(6 + 2 * k), f(7 + 2 * k));
-  for (int k = 0; k <= 5; ++k) BOXCENTER(f(6 + 2 * k));
+  for (int k = 0; k <= 5; ++k) MARKYND(s.TVA(52 + k), field_no(6 + 2 * k), field_no(7 + 2 * k));
+  for (int k = 0; k <= 5; ++k) BOXCENTER(field_no(6 + 2 * k));
   static constexpr int kBoxes[] = {18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 35};
   for (int k = 0; k <= 10; ++k) {
-    if (is(s.TVA(58 + k), 'X')) {
+    if (first_is(s.TVA(58 + k), 'X')) {
       mark_field(kBoxes[k]);
       break;
     }
   }
-  if (is(s.TVA(62), 'X')) s.FLDVAL(23) = s.TVH(73).str();
-  if (!is(s.TVA(67), 'X')) clear_fields(29, 34);
+  if (first_is(s.TVA(62), 'X')) s.FLDVAL(23) = s.TVH(73).str();
+  if (!first_is(s.TVA(67), 'X')) clear_fields(29, 34);
 }
 
 void schedule_a_page3() {
@@ -95,7 +87,7 @@ void schedule_a_page4() {
   MARKYND(s.TVA(76), 7, 8);
   const char c = answer_of(s.TVA(76));
   if (c != 'Y' && c != 'N' && c != 'D') clear_fields(9, 12);
-  for (const int field : {3, 5, 7}) BOXCENTER(f(field));
+  for (const int field : {3, 5, 7}) BOXCENTER(field_no(field));
   if (answer_row(77, 4, 13, 2, 'N')) {
     s.FLDVAL(21) = s.TVH(77).str();
     s.FLDVAL(22) = s.TVH(78).str();
@@ -110,9 +102,9 @@ void schedule_a_page4() {
   }
   MARKYND(s.TVA(89), 42, 43);
   MARKYND(s.TVA(90), 44, 45);
-  if (is(s.TVA(89), 'Y') || is(s.TVA(90), 'Y')) SUPP990_3(31);
+  if (first_is(s.TVA(89), 'Y') || first_is(s.TVA(90), 'Y')) SUPP990_3(31);
   MARKYND(s.TVA(91), 46, 47);
-  for (const int field : {42, 44, 46}) BOXCENTER(f(field));
+  for (const int field : {42, 44, 46}) BOXCENTER(field_no(field));
   SUPP990_3(29);
 }
 
@@ -125,13 +117,13 @@ void schedule_a_page5() {
   BOXCENTER(45);
   BOXCENTER(47);
   const bool any_yes = answer_row(96, 6, 49, 3, 'Y');
-  if (any_yes || is(s.TVA(94), 'Y') || is(s.TVA(95), 'Y')) SUPP990_3(32);
+  if (any_yes || first_is(s.TVA(94), 'Y') || first_is(s.TVA(95), 'Y')) SUPP990_3(32);
 }
 
 void schedule_a_page6() {
   StateBlock& s = state();
   if (!answer_row(102, 9, 3, 2, 'Y')) clear_fields(21, 88);
-  if (is(s.TVA(111), 'Y')) {
+  if (first_is(s.TVA(111), 'Y')) {
     mark_field(89);
   } else {
     mark_field(90);

@@ -48,12 +48,12 @@ void form990ez_page2();
 // the box choice of Part IV; page 3: schedules 9, 30, 10, 11 and 12; pages 4 and 5: the answers of
 // Parts V and VI-A with their explanation schedules 31, 29 and 32; page 6: the answers of Part
 // VI-B and the end of the form's statements.
-void schedule_a_page1();
-void schedule_a_page2();
-void schedule_a_page3();
-void schedule_a_page4();
-void schedule_a_page5();
-void schedule_a_page6();
+void form990a_page1();
+void form990a_page2();
+void form990a_page3();
+void form990a_page4();
+void form990a_page5();
+void form990a_page6();
 
 // Form 990-T page 1: the tax period, the organisation's kind and the first amounts, the
 // itemised-list statements of screens NT2 to NT4 and the numbered lists 25 to 49 and 61 to 63.

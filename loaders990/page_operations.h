@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "loaders990/second_loader/depreciation_fields.h"
 #include "loaders990/second_loader/second_loader.h"
 
 namespace ts {
@@ -42,10 +43,8 @@ struct PageList {
 // list through LISTFIELD or LISTONLY, the channel closed.
 void write_page_lists(std::span<const PageList> lists);
 
-// Print field values the pages set: a text (built as a string first: GCC 12 warns falsely on a
-// literal assigned to an array element) and a range of fields emptied. The mark "X" is the
-// family's mark_field (second_loader.h).
-void put_field(int field, std::string_view text);
+// Print field values the pages set: a text is the family's put_field (depreciation_fields.h)
+// and the mark "X" its mark_field (second_loader.h); a range of fields emptied.
 void clear_fields(int first, int last);
 
 enum class TaxPeriodKind {

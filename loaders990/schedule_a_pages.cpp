@@ -43,13 +43,13 @@ bool answer_row(int first, int count, int field, int step, char c) {
 
 }  // namespace
 
-void schedule_a_page1() {
+void form990a_page1() {
   const StateBlock& s = state();
   if (all_blank(s.TVG, 43, 52)) put_field(3, "--- NONE ---");
   if (all_blank(s.TVH, 60, 69)) put_field(39, "--- NONE ---");
 }
 
-void schedule_a_page2() {
+void form990a_page2() {
   StateBlock& s = state();
   if (first_is(s.TVA(51), 'Y')) {
     yes_centred(3);
@@ -72,7 +72,7 @@ void schedule_a_page2() {
   if (!first_is(s.TVA(67), 'X')) clear_fields(29, 34);
 }
 
-void schedule_a_page3() {
+void form990a_page3() {
   SUPP990_1(9);
   SUPP990_3(30);
   SUPP990_1(10);
@@ -80,7 +80,7 @@ void schedule_a_page3() {
   SUPP990_1(12);
 }
 
-void schedule_a_page4() {
+void form990a_page4() {
   StateBlock& s = state();
   MARKYND(s.TVA(74), 3, 4);
   MARKYND(s.TVA(75), 5, 6);
@@ -108,7 +108,7 @@ void schedule_a_page4() {
   SUPP990_3(29);
 }
 
-void schedule_a_page5() {
+void form990a_page5() {
   StateBlock& s = state();
   MARKY(s.TVA(92), 3);
   MARKY(s.TVA(93), 4);
@@ -120,7 +120,7 @@ void schedule_a_page5() {
   if (any_yes || first_is(s.TVA(94), 'Y') || first_is(s.TVA(95), 'Y')) SUPP990_3(32);
 }
 
-void schedule_a_page6() {
+void form990a_page6() {
   StateBlock& s = state();
   if (!answer_row(102, 9, 3, 2, 'Y')) clear_fields(21, 88);
   if (first_is(s.TVA(111), 'Y')) {

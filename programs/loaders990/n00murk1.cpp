@@ -18,9 +18,8 @@ constexpr PageArm kForm990PF[] = {{1, form990pf_page1},  {2, form990pf_page2}, {
 // Page 3 of Form 990-T has nothing to fill.
 constexpr PageArm kForm990T[] = {{1, form990t_page1}, {2, form990t_page2}, {4, form990t_page4}};
 constexpr PageArm kForm990EZ[] = {{1, form990ez_page1}, {2, form990ez_page2}};
-constexpr PageArm kScheduleA[] = {{1, schedule_a_page1}, {2, schedule_a_page2},
-                                  {3, schedule_a_page3}, {4, schedule_a_page4},
-                                  {5, schedule_a_page5}, {6, schedule_a_page6}};
+constexpr PageArm kScheduleA[] = {{1, form990a_page1}, {2, form990a_page2}, {3, form990a_page3},
+                                  {4, form990a_page4}, {5, form990a_page5}, {6, form990a_page6}};
 constexpr PageArm kBusinessCover[] = {{1, business_cover_page}};
 constexpr PageArm kCover[] = {{1, form990_cover_page}};
 constexpr PageArm kVouchers[] = {{1, voucher_page1}, {2, voucher_page2}};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -17,6 +18,7 @@
 namespace ts {
 namespace {
 
+namespace fs = std::filesystem;
 using Fields = std::map<std::int32_t, std::string>;
 
 class Form990CalcTest : public testing::TransferRunTest {

@@ -51,12 +51,18 @@ inline constexpr double widened(float rate) {
   return static_cast<double>(rate);
 }
 inline constexpr double k1 = widened(0.01F);
+inline constexpr double k1_5 = widened(0.015F);
 inline constexpr double k2 = widened(0.02F);
 inline constexpr double k5 = widened(0.05F);
 inline constexpr double k10 = widened(0.1F);
 inline constexpr double k15 = widened(0.15F);
 inline constexpr double k20 = widened(0.2F);
 inline constexpr double k25 = widened(0.25F);
+inline constexpr double k28 = widened(0.28F);
+inline constexpr double k31 = widened(0.31F);
+inline constexpr double k50 = widened(0.5F);
+inline constexpr double k85 = widened(0.85F);
+inline constexpr double k66667 = widened(0.66667F);
 inline constexpr double k150 = widened(1.5F);
 }  // namespace rates
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "exemptcalc/field_access/field_notation.h"
 #include "platform/amount.h"
@@ -34,5 +35,34 @@ void CALC990C(int file, Amount tax, Amount overpayment, Amount& credit, std::int
 // the return type is "N", and the Section 179 carryover (0 in other modes). `amount` is not used.
 void CALC990D(std::int16_t mode, Amount amount, int file, Amount& total_depreciation,
               Amount& section179_carryover);
+
+// CALC990T: last year's Form 990-T into the result array: the income schedules, the taxable
+// income before and after the contributions deduction and the Section 179 expense, the corporate
+// or trust tax, credits, payments, the Form 2220 penalty, the balance due or the overpayment with
+// its credit and refund, and the Form 990-PF balance-sheet and capital-gain cells.
+void CALC990T(int file, Form990Results& results);
+
+// CALC990B: last year's Form 990-PF into the result array: the four-column analysis, minimum
+// investment return, the reduced-rate test, the excise tax, the distributable amount and the
+// qualifying distributions, payments, penalty, overpayment and credit, next year's installments
+// (a Form 990-PF), undistributed income and the operating-foundation tests. It reads C(216),
+// C(230) and C(250) of CALC990T.
+void CALC990B(int file, Form990Results& results);
+
+// Shared pieces of the calculations.
+namespace form990 {
+// The sum of the fields' amounts.
+Amount sum(int file, std::initializer_list<std::int32_t> fields);
+// The sum of `count` fields, the first `first`, each `step` after the one before.
+Amount sum_every(int file, std::int32_t first, std::int32_t step, std::int32_t count);
+// a / b in double precision times 10^places, held as an amount, nearest, divided by 10^places:
+// pct is places 4 then divided by 100 (a percentage of two decimals), ratio3 three decimals.
+// Both are 0 when b is 0.
+Amount pct(Amount a, Amount b);
+Amount ratio3(Amount a, Amount b);
+inline Amount at_least_zero(Amount x) {
+  return x > Amount() ? x : Amount();
+}
+}  // namespace form990
 
 }  // namespace ts

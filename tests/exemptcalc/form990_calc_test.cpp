@@ -13,47 +13,17 @@
 #include "common/state_block.h"
 #include "exemptcalc/form990_calc/form990_calc.h"
 #include "platform/dos.h"
-#include "tests/transfer/transfer_run_fixture.h"
+#include "tests/exemptcalc/form990_fixture.h"
 
 namespace ts {
 namespace {
 
 namespace fs = std::filesystem;
-using Fields = std::map<std::int32_t, std::string>;
+using testing::Fields;
+using testing::with;
 
-class Form990CalcTest : public testing::TransferRunTest {
+class Form990CalcTest : public testing::Form990RunTest {
  protected:
-  // Writes the return's data file, field n in record n, and runs `body` on it inside a program.
-  void with_return(const Fields& fields, const std::function<void(int)>& body) {
-    std::string data;
-    for (const auto& [field, text] : fields) {
-      data.resize(static_cast<std::size_t>(field) * kForm990RecordLength, ' ');
-      data.replace((static_cast<std::size_t>(field) - 1) * kForm990RecordLength, text.size(), text);
-    }
-    testing_files::write_file(c("9300001N.QRX"), data);
-    run_ok([&] {
-      Dos& d = dos();
-      const int file = d.free_file();
-      d.open("C:\\9300001N.QRX", FileMode::random, file, kForm990RecordLength);
-      body(file);
-      d.close(file);
-    });
-  }
-
-  // A rate file of the given lines in \qrx93 of a drive's folder.
-  static void write_rates(const fs::path& drive, const std::vector<std::string>& lines) {
-    fs::create_directories(drive / "qrx93");
-    std::string text;
-    for (const std::string& line : lines) text.append(line).append("\r\n");
-    testing_files::write_file(drive / "qrx93" / "FirmDat", text);
-  }
-  // Twenty lines: the first fifteen unused, then the rates of the five periods.
-  static std::vector<std::string> rate_lines(const std::vector<std::string>& rates) {
-    std::vector<std::string> lines(15, "unused");
-    lines.insert(lines.end(), rates.begin(), rates.end());
-    return lines;
-  }
-
   Amount penalty(const Fields& fields, Amount tax, std::int16_t a = 1196, std::int16_t b = 1212) {
     Amount amount = tax;
     with_return(fields, [&](int file) { CALC990E(file, a, b, 9, 10, amount); });
@@ -119,11 +89,6 @@ TEST_F(Form990CalcTest, FieldsAndTheYesFlag) {
 Fields late_payment() {
   return {{9, "010193"},  {10, "123193"}, {1197, "061593"}, {1198, "1000"},
           {1216, "1000"}, {1217, "0"},    {1218, "0"},      {1219, "0"}};
-}
-
-Fields with(Fields fields, const Fields& more) {
-  for (const auto& [field, text] : more) fields[field] = text;
-  return fields;
 }
 
 TEST_F(Form990CalcTest, PenaltyStopsAndThresholds) {

@@ -5,6 +5,7 @@
 #include "calc/shared/shared.h"
 #include "common/state_block.h"
 #include "loaders1041/depreciation_pages/depreciation_pages.h"
+#include "loaders1041/print_fields/print_fields.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
 #include "statements/statement_format.h"
@@ -13,14 +14,6 @@ namespace ts {
 
 namespace {
 
-std::string& field(int n) {
-  return state().FLDVAL(n);
-}
-
-void mark(int n) {
-  field(n).assign(1, 'X');
-}
-
 bool begins_with(int k, char c) {
   const std::string_view v = state().DEPRVALS(k);
   return !v.empty() && v.front() == c;
@@ -28,34 +21,36 @@ bool begins_with(int k, char c) {
 
 Amount amount_sum(std::initializer_list<int> fields) {
   Amount total;
-  for (const int n : fields) total += val_amount(field(n));
+  for (const int n : fields) total += val_amount(print_field(n));
   return total;
 }
 
 double number_sum(std::initializer_list<int> fields) {
   double total = 0;
-  for (const int n : fields) total += VAL(field(n));
+  for (const int n : fields) total += VAL(print_field(n));
   return total;
 }
 
 void fill_page2() {
   const StateBlock& s = state();
   if (begins_with(68, 'Y')) {
-    mark(3);
+    mark_field(3);
     XBOXYES(s.DEPRVALS(69), 5, 6);
   } else if (begins_with(68, 'N')) {
-    mark(4);
+    mark_field(4);
   }
-  for (int n = 7; n <= 57; ++n) field(n) = deprval(n + 63);
-  field(58) = decimal_text(amount_sum({14, 23, 32, 41, 49, 57}));
-  field(59) = decimal_text(number_sum({15, 24, 33}));
+  for (int n = 7; n <= 57; ++n) print_field(n) = deprval(n + 63);
+  print_field(58) = decimal_text(amount_sum({14, 23, 32, 41, 49, 57}));
+  print_field(59) = decimal_text(number_sum({15, 24, 33}));
   for (int v = 0; v <= 5; ++v) {
     const int k = 134 + 7 * v;
-    field(60 + v) = deprval(k);
-    field(66 + v) = deprval(k + 1);
-    field(72 + v) = deprval(k + 2);
-    field(78 + v) = deprval(k + 3);
-    if (TRIM(field(60 + v) + field(66 + v) + field(72 + v) + field(78 + v)).empty()) continue;
+    print_field(60 + v) = deprval(k);
+    print_field(66 + v) = deprval(k + 1);
+    print_field(72 + v) = deprval(k + 2);
+    print_field(78 + v) = deprval(k + 3);
+    if (TRIM(print_field(60 + v) + print_field(66 + v) + print_field(72 + v) + print_field(78 + v))
+            .empty())
+      continue;
     XBOXYES(s.DEPRVALS(k + 4), static_cast<std::int16_t>(84 + 2 * v),
             static_cast<std::int16_t>(85 + 2 * v));
     XBOXYES(s.DEPRVALS(k + 5), static_cast<std::int16_t>(96 + 2 * v),
@@ -65,18 +60,18 @@ void fill_page2() {
   }
   for (int q = 0; q <= 4; ++q) {
     if (ISYES(s.DEPRVALS(176 + q)))
-      mark(120 + 2 * q);
+      mark_field(120 + 2 * q);
     else if (begins_with(176 + q, 'N'))
-      mark(121 + 2 * q);
+      mark_field(121 + 2 * q);
   }
-  for (int n = 130; n <= 142; ++n) field(n) = deprval(n - 9);
-  field(143) = decimal_text(number_sum({135, 141, 142}));
+  for (int n = 130; n <= 142; ++n) print_field(n) = deprval(n - 9);
+  print_field(143) = decimal_text(number_sum({135, 141, 142}));
 }
 
 // Nothing on the page but blanks and zeros.
 bool page_empty() {
   for (int n = 3; n <= 143; ++n) {
-    if (!TRIM(field(n)).empty() && field(n) != "0") return false;
+    if (!TRIM(print_field(n)).empty() && print_field(n) != "0") return false;
   }
   return true;
 }

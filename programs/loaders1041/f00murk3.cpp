@@ -1,6 +1,7 @@
 #include "programs/loaders1041/f00murk3.h"
 
 #include "loaders1041/depreciation_pages/depreciation_pages.h"
+#include "loaders1041/information_forms/information_forms.h"
 
 namespace ts {
 
@@ -8,6 +9,10 @@ namespace {
 
 // Pages 2 and 3 of Form 8582 are known and fill nothing.
 constexpr PageArm kForm8582[] = {{2, nullptr}, {3, nullptr}};
+constexpr PageArm kForeignAccounts[] = {{1, foreign_accounts_page}};
+constexpr PageArm kForm8822[] = {{1, form8822_page}};
+constexpr PageArm kForm8736[] = {{1, form8736_page}};
+constexpr PageArm kForm8800[] = {{1, form8800_page}};
 constexpr PageArm kForm4562[] = {{1, form4562_page1}, {2, form4562_page2}};
 constexpr PageArm kSchedules[] = {{kEveryPage, depreciation_schedules_page}};
 
@@ -16,10 +21,22 @@ constexpr PageArm kSchedules[] = {{kEveryPage, depreciation_schedules_page}};
 std::span<const FormArm> f00murk3_forms() {
   // Codes whose pages are not filled yet keep their place in the order.
   static constexpr FormArm kForms[] = {
-      {"90221", {}}, {"8822", {}},  {"85CR", {}},        {"6198", {}},
-      {"4835", {}},  {"8801", {}},  {"8736", {}},        {"8582", kForm8582},
-      {"6252", {}},  {"4952", {}},  {"8800", {}},        {"8271", {}},
-      {"4797A", {}}, {"4797B", {}}, {"4562", kForm4562}, {"DEPRE", kSchedules},
+      {"90221", kForeignAccounts},
+      {"8822", kForm8822},
+      {"85CR", {}},
+      {"6198", {}},
+      {"4835", {}},
+      {"8801", {}},
+      {"8736", kForm8736},
+      {"8582", kForm8582},
+      {"6252", {}},
+      {"4952", {}},
+      {"8800", kForm8800},
+      {"8271", {}},
+      {"4797A", {}},
+      {"4797B", {}},
+      {"4562", kForm4562},
+      {"DEPRE", kSchedules},
   };
   return kForms;
 }

@@ -1,0 +1,22 @@
+#include "loaders1041/print_fields/print_fields.h"
+
+#include "common/state_block.h"
+
+namespace ts {
+
+std::string& print_field(int n) {
+  return state().FLDVAL(n);
+}
+
+void mark_field(int n) {
+  print_field(n).assign(1, 'X');
+}
+
+void put_field(int n, std::string_view text) {
+  // Built by appending: GCC 12 warns falsely on some assignments of a literal.
+  std::string& value = print_field(n);
+  value.clear();
+  value.append(text);
+}
+
+}  // namespace ts

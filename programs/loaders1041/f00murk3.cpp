@@ -1,7 +1,9 @@
 #include "programs/loaders1041/f00murk3.h"
 
+#include "loaders1041/business_property/business_property.h"
 #include "loaders1041/depreciation_pages/depreciation_pages.h"
 #include "loaders1041/information_forms/information_forms.h"
+#include "loaders1041/installment_sales/installment_sales.h"
 
 namespace ts {
 
@@ -13,6 +15,9 @@ constexpr PageArm kForeignAccounts[] = {{1, foreign_accounts_page}};
 constexpr PageArm kForm8822[] = {{1, form8822_page}};
 constexpr PageArm kForm8736[] = {{1, form8736_page}};
 constexpr PageArm kForm8800[] = {{1, form8800_page}};
+constexpr PageArm kForm6252[] = {{1, form6252_page}};
+constexpr PageArm kForm4797Page1[] = {{1, form4797_page1}};
+constexpr PageArm kForm4797Page2[] = {{1, form4797_page2}};
 constexpr PageArm kForm4562[] = {{1, form4562_page1}, {2, form4562_page2}};
 constexpr PageArm kSchedules[] = {{kEveryPage, depreciation_schedules_page}};
 
@@ -29,12 +34,12 @@ std::span<const FormArm> f00murk3_forms() {
       {"8801", {}},
       {"8736", kForm8736},
       {"8582", kForm8582},
-      {"6252", {}},
+      {"6252", kForm6252},
       {"4952", {}},
       {"8800", kForm8800},
       {"8271", {}},
-      {"4797A", {}},
-      {"4797B", {}},
+      {"4797A", kForm4797Page1},
+      {"4797B", kForm4797Page2},
       {"4562", kForm4562},
       {"DEPRE", kSchedules},
   };

@@ -71,9 +71,9 @@ void form6198_page() {
   StateBlock& s = state();
   // The marks see cell 4291 as it comes, before the cells are computed again.
   const bool alone = ISYES(s.TVA(291)) != 0;
-  if (s.AMOUNTS(4291) > Amount()) mark_field(alone ? 24 : 22);
-  if (ISSET(s.TVD(1117))) mark_field(alone ? 27 : 25);
-  if (ISSET(s.TVD(1034))) mark_field(alone ? 31 : 29);
+  if (s.AMOUNTS(4291) > Amount()) check_field(alone ? 24 : 22);
+  if (ISSET(s.TVD(1117))) check_field(alone ? 27 : 25);
+  if (ISSET(s.TVD(1034))) check_field(alone ? 31 : 29);
   if (!first_blank(s.TVC(299)) && ISYES(s.TVA(290))) print_field(7) = TRIM(s.TVE(80));
   compute_cells();
   for (const CellField& c : kCells) print_field(c.field) = decimal_text(s.AMOUNTS(c.cell));

@@ -14,7 +14,7 @@ void form8582cr_page1() {
 }
 
 void form8582cr_page2() {
-  if (std::string_view(state().TVA(301)).front() == 'Y') mark_field(24);
+  if (std::string_view(state().TVA(301)).front() == 'Y') check_field(24);
 }
 
 void form8801_page() {

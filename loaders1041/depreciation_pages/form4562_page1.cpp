@@ -49,7 +49,7 @@ void fill_page1(const std::string& code) {
   print_field(19) = deprval(11);
   print_field(18) =
       decimal_text(VAL(print_field(14)) + (VAL(print_field(16)) - VAL(print_field(19))));
-  if (LEFT(deprval(192), 1) == "Y") mark_field(20);
+  if (LEFT(deprval(192), 1) == "Y") check_field(20);
   for (int n = 21; n <= 58; ++n) print_field(n) = deprval(n - 9);
   // "SEE" in any case stands for a date given elsewhere; "ATTACH" only as written.
   date_field(51, 42, is_word(42, "SEE", true));

@@ -34,10 +34,10 @@ double number_sum(std::initializer_list<int> fields) {
 void fill_page2() {
   const StateBlock& s = state();
   if (begins_with(68, 'Y')) {
-    mark_field(3);
+    check_field(3);
     XBOXYES(s.DEPRVALS(69), 5, 6);
   } else if (begins_with(68, 'N')) {
-    mark_field(4);
+    check_field(4);
   }
   for (int n = 7; n <= 57; ++n) print_field(n) = deprval(n + 63);
   print_field(58) = decimal_text(amount_sum({14, 23, 32, 41, 49, 57}));
@@ -60,9 +60,9 @@ void fill_page2() {
   }
   for (int q = 0; q <= 4; ++q) {
     if (ISYES(s.DEPRVALS(176 + q)))
-      mark_field(120 + 2 * q);
+      check_field(120 + 2 * q);
     else if (begins_with(176 + q, 'N'))
-      mark_field(121 + 2 * q);
+      check_field(121 + 2 * q);
   }
   for (int n = 130; n <= 142; ++n) print_field(n) = deprval(n - 9);
   print_field(143) = decimal_text(number_sum({135, 141, 142}));

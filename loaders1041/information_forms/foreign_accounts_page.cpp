@@ -177,15 +177,15 @@ void account_part() {
     for (int i = 0; i < 5; ++i)
       print_field(fields[static_cast<std::size_t>(i)]) = RTRIM(s.TVG(218 + i));
     const std::string_view how = s.TVA(297);
-    if (how == "1") mark_field(33);
-    if (how == "2") mark_field(34);
+    if (how == "1") check_field(33);
+    if (how == "2") check_field(34);
     if (how == "3") {
-      mark_field(35);
+      check_field(35);
       print_field(36) = RTRIM(s.TVE(81));
     }
     const std::string_view type = s.TVA(298);
     for (int t = 1; t <= 4; ++t)
-      if (type == std::to_string(t)) mark_field(36 + t);
+      if (type == std::to_string(t)) check_field(36 + t);
     return false;
   });
 }
@@ -200,23 +200,23 @@ void foreign_accounts_page() {
   print_field(8) = CSZLIMIT(s.TVE(1), s.TVB(1), s.TVD(1), 44);
   bool stop = false;
   if (is(s.TVA(293), "Y")) {
-    mark_field(21);
+    check_field(21);
     stop = true;
   }
   if (is(s.TVA(294), "Y")) {
-    mark_field(22);
+    check_field(22);
     stop = true;
   }
-  mark_field(10);
+  check_field(10);
   if (s.COPYNO != 1) {
     for (int n = 11; n <= 24; ++n) print_field(n).clear();
   } else if (is(s.TVA(292), "Y")) {
     // No financial interest: line 5 says so, and lines 5 and 6 list nothing.
-    mark_field(11);
+    check_field(11);
     put_field(13, kNoInterest);
   } else {
-    if (counts.accounts[1] > 0) mark_field(11);
-    if (counts.accounts[2] > 0) mark_field(16);
+    if (counts.accounts[1] > 0) check_field(11);
+    if (counts.accounts[2] > 0) check_field(16);
     std::int32_t written = 0;
     account_line("1", counts.lines[1], 12,
                  "Line 5 - Signature Authority with No Financial Interest", written);
@@ -227,7 +227,7 @@ void foreign_accounts_page() {
   if (s.COPYNO == 1) {
     if (counts.accounts[3] > 0) print_field(23) = decimal_text(counts.accounts[3]);
   } else if (counts.accounts[3] > 1) {
-    mark_field(24);
+    check_field(24);
   }
   account_part();
 }

@@ -49,7 +49,7 @@ void form8800_page() {
     s.FLDVAL(2) = TRIM(s.TVH(2));
   }
   s.FLDVAL(5) = CSZ(s.TVE(1), s.TVB(1), s.TVD(1));
-  mark_field(8);
+  check_field(8);
   const MonthDayYear begins = parts_of(s.TVC(1));
   const MonthDayYear ends = parts_of(s.TVC(2));
 
@@ -83,12 +83,12 @@ void form8800_page() {
   if (DAYSBETWEEN(s.TVC(1), s.TVC(2)) < 360) {
     const bool first_blank = first_is(s.TVA(4), ' ');
     const bool second_blank = first_is(s.TVA(5), ' ');
-    if (first_is(s.TVA(4), 'Y')) mark_field(17);
-    if (first_is(s.TVA(5), 'Y')) mark_field(18);
-    if (first_blank && second_blank) mark_field(19);
+    if (first_is(s.TVA(4), 'Y')) check_field(17);
+    if (first_is(s.TVA(5), 'Y')) check_field(18);
+    if (first_blank && second_blank) check_field(19);
   }
-  if (first_is(s.TVA(237), 'N')) mark_field(11);
-  mark_field(first_is(s.TVA(238), 'Y') ? 31 : 32);
+  if (first_is(s.TVA(237), 'N')) check_field(11);
+  check_field(first_is(s.TVA(238), 'Y') ? 31 : 32);
 
   if (first_is(s.TVA(239), 'Y')) {
     s.FLDVAL(33) = s.HEADSTR(10);

@@ -10,7 +10,7 @@ namespace ts {
 void form8822_page() {
   StateBlock& s = state();
   for (int i = 0; i < 3; ++i)
-    if (std::string_view(s.TVA(233 + i)).front() == 'Y') mark_field(1 + i);
+    if (std::string_view(s.TVA(233 + i)).front() == 'Y') check_field(1 + i);
   s.FLDVAL(8) = CSZ(s.TVH(161), s.TVB(42), s.TVD(1427));
   if (std::string_view(s.TVH(162)).front() == ' ') {
     // A blank first line: the return's own address.

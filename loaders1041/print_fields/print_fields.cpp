@@ -8,7 +8,7 @@ std::string& print_field(int n) {
   return state().FLDVAL(n);
 }
 
-void mark_field(int n) {
+void check_field(int n) {
   print_field(n).assign(1, 'X');
 }
 

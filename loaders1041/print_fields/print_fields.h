@@ -9,7 +9,7 @@ namespace ts {
 
 std::string& print_field(int n);
 // Print field n := "X".
-void mark_field(int n);
+void check_field(int n);
 // Print field n := the text.
 void put_field(int n, std::string_view text);
 

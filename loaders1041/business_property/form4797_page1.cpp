@@ -40,7 +40,7 @@ struct Part {
     statement = true;
     for (int n = first_field; n <= last_field; ++n) print_field(n).clear();
     const StateBlock& s = state();
-    put_field(first_field, s.STMTREF.str());
+    put_print_field(first_field, s.STMTREF.str());
     print_field(first_field + 6) = decimal_text(s.AMOUNTS(totals[0]));
     print_field(first_field + 7) = decimal_text(s.AMOUNTS(totals[1]));
   }
@@ -52,12 +52,12 @@ struct Part {
 
   void fill(const PropertySale& sale) {
     const int r = pointer;
-    put_field(r, sale.description());
+    put_print_field(r, sale.description());
     print_field(r + 1) = INDASH(sale.acquired(), "D");
     print_field(r + 2) = INDASH(sale.sold(), "D");
-    put_field(r + 3, sale.price_text());
-    put_field(r + 4, sale.depreciation_text());
-    put_field(r + 5, sale.cost_text());
+    put_print_field(r + 3, sale.price_text());
+    put_print_field(r + 4, sale.depreciation_text());
+    put_print_field(r + 5, sale.cost_text());
     const Amount gain = sale.gain();
     if (gain >= Amount())
       print_field(r + 7) = decimal_text(gain);
@@ -81,13 +81,13 @@ struct Part {
     }
     int r = s.AMOUNTS(written_cell) == Amount() ? first_field : pointer;
     if (carried != Amount()) {
-      put_field(r, "PAL Carryover");
+      put_print_field(r, "PAL Carryover");
       print_field(r + 6) = decimal_text(magnitude(carried));
       next_row();
       r = pointer;
     }
     if (limit != Amount()) {
-      put_field(r, "Less 8582 Limit");
+      put_print_field(r, "Less 8582 Limit");
       print_field(r + 6) = decimal_text(-magnitude(limit));
       next_row();
     }
@@ -105,7 +105,7 @@ void form4797_page1() {
     if (s.AMOUNTS(c) != Amount()) carryovers = true;
   if (s.AMOUNTS(620) - s.AMOUNTS(621) <= Amount() &&
       (whole_not_zero(s.AMOUNTS(620)) || whole_not_zero(s.AMOUNTS(621))))
-    put_field(61, "0");
+    put_print_field(61, "0");
 
   Part held_long{
       4,    51,           {611, 612},
@@ -116,14 +116,14 @@ void form4797_page1() {
   held_long.pointer = 4;
   held_short.pointer = 62;
   if (whole_not_zero(s.AMOUNTS(898)) || whole_not_zero(s.AMOUNTS(899))) {
-    put_field(4, "1231 K-1 G/L");
+    put_print_field(4, "1231 K-1 G/L");
     print_field(10) = decimal_text(magnitude(s.AMOUNTS(898)));
     print_field(11) = decimal_text(s.AMOUNTS(899));
     held_long.rows = 1;
     held_long.pointer = 12;
   }
   if (s.AMOUNTS(684) > Amount()) {
-    put_field(62, "From Form 6252");
+    put_print_field(62, "From Form 6252");
     print_field(69) = decimal_text(s.AMOUNTS(684));
     held_short.rows = 1;
     held_short.pointer = 70;

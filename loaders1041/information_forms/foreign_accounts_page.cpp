@@ -144,7 +144,7 @@ void account_statement(std::string_view wanted, std::string_view title, std::int
 void account_line(std::string_view wanted, std::int32_t count, int first, std::string_view title,
                   std::int32_t& written) {
   if (count > 1) {
-    put_field(first, "See Attached Schedule");
+    put_print_field(first, "See Attached Schedule");
     for (int n = first + 1; n <= first + 3; ++n) print_field(n).clear();
     account_statement(wanted, title, written);
   } else if (count == 1) {
@@ -213,7 +213,7 @@ void foreign_accounts_page() {
   } else if (is(s.TVA(292), "Y")) {
     // No financial interest: line 5 says so, and lines 5 and 6 list nothing.
     check_field(11);
-    put_field(13, kNoInterest);
+    put_print_field(13, kNoInterest);
   } else {
     if (counts.accounts[1] > 0) check_field(11);
     if (counts.accounts[2] > 0) check_field(16);

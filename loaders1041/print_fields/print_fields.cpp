@@ -12,7 +12,7 @@ void check_field(int n) {
   print_field(n).assign(1, 'X');
 }
 
-void put_field(int n, std::string_view text) {
+void put_print_field(int n, std::string_view text) {
   // Built by appending: GCC 12 warns falsely on some assignments of a literal.
   std::string& value = print_field(n);
   value.clear();

@@ -11,6 +11,6 @@ std::string& print_field(int n);
 // Print field n := "X".
 void check_field(int n);
 // Print field n := the text.
-void put_field(int n, std::string_view text);
+void put_print_field(int n, std::string_view text);
 
 }  // namespace ts

@@ -80,6 +80,9 @@ std::string day_after(std::string_view date);
 // after last year's ending date of the map's ending-date row (target C 2), wherever it stands.
 void map_prior_year_fields(const PriorYearReturn& last);
 
+// FORMSLTAB(form)'s present flag set (character 251).
+void mark_form_present(std::int16_t form);
+
 // Deletes the new client's earlier files: in to_dir (ending in "\"), the ordinary files named
 // exactly id or id + "." + an extension (without regard to case); nothing for an id that is not
 // a valid client ID.

@@ -12,15 +12,13 @@
 #include "platform/number_text.h"
 #include "platform/strings.h"
 #include "transfer/client_transfer/client_transfer.h"
+#include "transfer/list_copy/list_copy.h"
 #include "transfer/notes/notes.h"
 #include "transfer/transfer_check/transfer_check.h"
 
 namespace ts {
 
 namespace {
-
-// The present flag of a form-list entry.
-constexpr char kPresent = static_cast<char>(251);
 
 struct MapRow {
   std::int16_t old_field = 0;
@@ -181,10 +179,27 @@ std::string convert(const MapRow& row, std::string v, const PriorYearReturn& las
   return v;
 }
 
+// Last year's list of a list row into the new overflow file: a balance list of the return type
+// as kind "B"; type B copies only lists 92 (COPYOVF2), 93 and 94 (COPYOVF3).
+void copy_list(const PriorYearReturn& last, const MapRow& row) {
+  const PriorYearType& kind = last.kind();
+  const bool balance = row.old_list >= kind.balance_first && row.old_list <= kind.balance_last;
+  const std::string old_file = last.companion("OVF");
+  const std::string new_file = state().CLIENTBASE + ".OVF";
+  const ListCopy copy{last.lists(), old_file,     kind.overflow_record, row.old_list,
+                      new_file,     row.new_list, balance ? "B" : "R"};
+  if (kind.type != 'B') {
+    COPYOVF(copy);
+  } else if (row.old_list == 92) {
+    COPYOVF2(copy);
+  } else if (row.old_list == 93 || row.old_list == 94) {
+    COPYOVF3(copy);
+  }
+}
+
 }  // namespace
 
 void map_prior_year_fields(const PriorYearReturn& last) {
-  StateBlock& s = state();
   const std::string name = mapping_table_name(last.kind().type);
   if (!file_exists(name)) return;
   const std::vector<MapRow> rows = read_map(name);
@@ -204,14 +219,14 @@ void map_prior_year_fields(const PriorYearReturn& last) {
     bool flag = false;
     if (row.list_row()) {
       if (row.old_list > last.lists().ubound() || last.lists()(row.old_list).LEFIRST <= 0) continue;
-      // The copy of last year's list into the new overflow file goes here.
-      s.FORMSLTAB(row.form).FSMARK = std::string_view(&kPresent, 1);
+      copy_list(last, row);
+      mark_form_present(row.form);
       if (!row.type.empty() && row.new_field > 0) flag = place(row.type, row.new_field, "Y");
     } else if (row.field_row()) {
       const std::string v = convert(row, last.field(row.old_field), last, ending_date);
       if (!TRIM(v).empty()) flag = place(row.type, row.new_field, v);
     }
-    if (flag) s.FORMSLTAB(row.form).FSMARK = std::string_view(&kPresent, 1);
+    if (flag) mark_form_present(row.form);
   }
 }
 

@@ -5,6 +5,9 @@
 #include "platform/file_services.h"
 #include "platform/strings.h"
 #include "transfer/client_transfer/client_transfer.h"
+#include "transfer/list_copy/list_copy.h"
+#include "transfer/notes/notes.h"
+#include "transfer/party_records/party_records.h"
 #include "transfer/transfer_check/transfer_check.h"
 #include "transfer/transfer_tables/transfer_tables.h"
 
@@ -54,6 +57,28 @@ void free_client_arrays() {
   s.TVBLANKS.erase();
 }
 
+// The attachment transfers in their order; a form is marked present once its transfer wrote a
+// record.
+void transfer_attachments(const PriorYearReturn& last) {
+  const std::string& base = state().CLIENTBASE;
+  const char type = last.kind().type;
+  const auto parties = [&](char of_type, std::string_view old_extension,
+                           std::string_view new_extension, std::int16_t form, auto transfer) {
+    const std::string old_file = last.companion(old_extension);
+    if (type != of_type || !file_exists(old_file)) return;
+    if (transfer(old_file, concat({base, ".", new_extension})) > 0) mark_form_present(form);
+  };
+  parties('S', "K1", "K1", 16, XFERK1S);
+  parties('P', "K1", "K1", 13, XFERK1P);
+  parties('F', "K1", "K1", 14, XFERK1F);
+  // The Forms 8825 and 6252, the depreciation file and the Form 1041 schedules J, C, F and E go
+  // here.
+  parties('F', "FK1", "E1", 20, XFERE1);
+  // The Form 5500 Schedule A and the asset file's roll go here.
+  const std::string notes = last.companion("NOT");
+  if (file_exists(notes)) XFERNOTES(notes, base + ".NOT");
+}
+
 }  // namespace
 
 std::optional<std::string> XFERCLIENT(std::string_view from_dir, std::string_view to_dir,
@@ -81,10 +106,10 @@ std::optional<std::string> XFERCLIENT(std::string_view from_dir, std::string_vie
 
   last.read();
   map_prior_year_fields(last);
-  // The attachment transfers (K-1 parties, schedules, depreciation and notes) go here.
+  transfer_attachments(last);
   XFERSAVE(s.CLIENTBASE);
   free_client_arrays();
-  // The new list index file of the copied lists is written here.
+  WRITEOVF();
   return id;
 }
 

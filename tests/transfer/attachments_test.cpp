@@ -39,12 +39,12 @@ std::string dos_lines(const std::vector<std::string>& lines) {
   return out;
 }
 
-// Last year's sequential data file: the name, `fields` empty fields, the item not interpreted
-// and the list entries given (first record, total, second value).
+// Last year's sequential data file: the name, fields 2 to `fields` empty (one line of commas), the
+// item not interpreted and the list entries given (first record, total, second value).
 std::string prior_year_data(const std::string& name, int fields,
                             const std::map<int, std::string>& lists) {
   std::string out =
-      name + "\r\n" + std::string(static_cast<std::size_t>(fields - 1), ',') + "\r\n0\r\n";
+      name + "\r\n" + std::string(static_cast<std::size_t>(fields - 2), ',') + "\r\n0\r\n";
   const int last = lists.empty() ? 0 : lists.rbegin()->first;
   for (int k = 1; k <= last; ++k) {
     const auto it = lists.find(k);

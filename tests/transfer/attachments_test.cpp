@@ -22,22 +22,9 @@ namespace {
 using testing::TransferRunTest;
 namespace fs = std::filesystem;
 
-const std::string kState = R"({"SYSFLAG": -1, "TAXYEAR": "94", "FRAMEATTR": 31, "REVATTR": 112,
-  "NEXTACT": 7, "DATAPATH": "C:\\", "WORKPATH": "C:\\TAX94", "DESTDIR": "C:\\TAX94",
-  "RUNDATE": "01-15-1995", "SETUP": {"4": "LPT2"}})";
-
-// Marks `clients` rows of the browser, takes the destination C:\TAX94, confirms, no printout.
-std::string transfer_keys(int clients) {
-  std::string keys = "{Enter}";
-  for (int i = 0; i < clients; ++i) keys += "{Enter}";
-  return keys + "{F10}{Enter}{Esc}{Enter}{F10}{Wait 10}n{Esc}{Esc}";
-}
-
-std::string dos_lines(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
+using testing::dos_lines;
+using testing::kTransferState;
+using testing::transfer_keys;
 
 // Last year's sequential data file: the name, fields 2 to `fields` empty (one line of commas), the
 // item not interpreted and the list entries given (first record, total, second value).
@@ -86,7 +73,8 @@ class AttachmentsTest : public TransferRunTest {
     fs::create_directories(c("TAX94"));
   }
   void transfer(int clients) {
-    ASSERT_EQ(run(ROSTENB_main, kState, {"--keys", transfer_keys(clients)}), 0) << err_.str();
+    ASSERT_EQ(run(ROSTENB_main, kTransferState, {"--keys", transfer_keys(clients)}), 0)
+        << err_.str();
     ASSERT_EQ(out_.str(), "start T\nnext MAIN\n");
   }
   // The lines of a new return data file.

@@ -21,9 +21,9 @@ namespace {
 using testing::TransferRunTest;
 namespace fs = std::filesystem;
 
-const std::string kState = R"({"SYSFLAG": -1, "TAXYEAR": "94", "FRAMEATTR": 31, "REVATTR": 112,
-  "NEXTACT": 7, "DATAPATH": "C:\\", "WORKPATH": "C:\\TAX94", "DESTDIR": "C:\\TAX94",
-  "RUNDATE": "01-15-1995", "RETHDR": "QRX RETURN 1994", "SETUP": {"4": "LPT2"}})";
+using testing::dos_lines;
+using testing::kTransferState;
+using testing::transfer_keys;
 
 class XferClientTest : public TransferRunTest {
  protected:
@@ -33,12 +33,6 @@ class XferClientTest : public TransferRunTest {
     fs::create_directories(c("TAX94"));
   }
 };
-
-std::string lines(const std::vector<std::string>& text) {
-  std::string out;
-  for (const std::string& line : text) out += line + "\r\n";
-  return out;
-}
 
 std::string padded(const std::string& text, std::size_t width) {
   std::string out = text;
@@ -59,7 +53,7 @@ std::string data_file(const std::map<int, std::string>& items, int fields,
     out.emplace_back("0");  // the item after the fields, not interpreted
     out.insert(out.end(), lists.begin(), lists.end());
   }
-  return lines(out);
+  return dos_lines(out);
 }
 
 // A new return data file of five forms and TVA to TVH: the 12 header lines (values by line
@@ -83,7 +77,7 @@ std::string return_file(const std::map<int, std::string>& header, const std::str
   out.emplace_back(" 1 ");
   out.emplace_back("STARTINGNUMBERSHERE");
   out.emplace_back(" 0 ");
-  return lines(out);
+  return dos_lines(out);
 }
 
 TEST_F(XferClientTest, EachReturnTypeMappedAndConverted) {
@@ -94,8 +88,8 @@ TEST_F(XferClientTest, EachReturnTypeMappedAndConverted) {
   // last-used count), and a list row of a list in use (form 3 and flag A 1).
   testing_files::write_file(
       c("QRXPYC94.DAT"),
-      lines({"9", "3,C,1,0,0,1", "2,H,1,0,0,1", "3,C,2,0,0,1", "140,B,1,0,0,2", "631,D,3,0,0,2",
-             "637,D,4,0,0,2", "636,D,5,0,0,4", "4,G,1,0,0,5", "0,A,1,6,7,3"}));
+      dos_lines({"9", "3,C,1,0,0,1", "2,H,1,0,0,1", "3,C,2,0,0,1", "140,B,1,0,0,2", "631,D,3,0,0,2",
+                 "637,D,4,0,0,2", "636,D,5,0,0,4", "4,G,1,0,0,5", "0,A,1,6,7,3"}));
   testing_files::write_file(
       c("QRX93/9300002C.QRX"),
       data_file({{1, "ACME CORP"},
@@ -108,15 +102,15 @@ TEST_F(XferClientTest, EachReturnTypeMappedAndConverted) {
                  {637, "-7"}},
                 643, {"0,0,0", "0,0,0", "0,0,0", "0,0,0", "0,0,0", "3,100,0"}));
   // Form 1120S: the organisation code, the dashes of field 563, a row of type X placing nothing.
-  testing_files::write_file(c("QRXPYS94.DAT"), lines({"4", "2,H,1,0,0,1", "70,A,2,0,0,2",
-                                                      "563,D,1,0,0,2", "5,X,1,0,0,4"}));
+  testing_files::write_file(c("QRXPYS94.DAT"), dos_lines({"4", "2,H,1,0,0,1", "70,A,2,0,0,2",
+                                                          "563,D,1,0,0,2", "5,X,1,0,0,4"}));
   testing_files::write_file(
       c("QRX93/9300003S.QRX"),
       data_file({{1, "BETA INC"}, {2, "BETA INCORPORATED"}, {5, "x"}, {70, "c"}, {563, "12-345"}},
                 563));
   // Form 1065: field 20 by its exact code, field 262 compared exactly ("n" stays), dashes.
-  testing_files::write_file(c("QRXPYP94.DAT"), lines({"4", "2,H,1,0,0,1", "20,A,2,0,0,2",
-                                                      "262,A,3,0,0,2", "557,D,1,0,0,2"}));
+  testing_files::write_file(c("QRXPYP94.DAT"), dos_lines({"4", "2,H,1,0,0,1", "20,A,2,0,0,2",
+                                                          "262,A,3,0,0,2", "557,D,1,0,0,2"}));
   testing_files::write_file(
       c("QRX93/9300004P.QRX"),
       data_file(
@@ -124,8 +118,8 @@ TEST_F(XferClientTest, EachReturnTypeMappedAndConverted) {
           557));
   // Form 1041: field 549 through fields 101 to 140, each step rounded halves to even (1000.5,
   // 799.5 and 800.5 all round down here); 553 positive dropped, 554 negative kept.
-  testing_files::write_file(c("QRXPYF94.DAT"), lines({"4", "2,H,1,0,0,1", "549,D,1,0,0,2",
-                                                      "553,D,2,0,0,3", "554,D,3,0,0,4"}));
+  testing_files::write_file(c("QRXPYF94.DAT"), dos_lines({"4", "2,H,1,0,0,1", "549,D,1,0,0,2",
+                                                          "553,D,2,0,0,3", "554,D,3,0,0,4"}));
   testing_files::write_file(c("QRX93/9300005F.QRX"), data_file({{1, "DELTA TRUST"},
                                                                 {2, "DELTA FAMILY TRUST"},
                                                                 {101, ".5"},
@@ -137,15 +131,15 @@ TEST_F(XferClientTest, EachReturnTypeMappedAndConverted) {
                                                                554));
   // Form 5500: codes for non-empty fields 939 and 591, an empty 940 left empty, field 6 cleaned.
   testing_files::write_file(c("QRXPYB94.DAT"),
-                            lines({"5", "2,H,1,0,0,1", "939,A,2,0,0,2", "940,A,3,0,0,3",
-                                   "591,E,1,0,0,2", "6,D,1,0,0,2"}));
+                            dos_lines({"5", "2,H,1,0,0,1", "939,A,2,0,0,2", "940,A,3,0,0,3",
+                                       "591,E,1,0,0,2", "6,D,1,0,0,2"}));
   testing_files::write_file(c("QRX93/9300006B.QRX"), data_file({{1, "EPSILON PLAN"},
                                                                 {2, "EPSILON PENSION PLAN"},
                                                                 {6, "\"-$1,234.50-\""},
                                                                 {591, "yes"},
                                                                 {939, "x"}},
                                                                939));
-  ASSERT_EQ(run(ROSTENB_main, kState,
+  ASSERT_EQ(run(ROSTENB_main, kTransferState,
                 {"--keys",
                  "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{F10}{Enter}{Esc}{Enter}"
                  "{F10}{Wait 10}n{Esc}{Esc}"}),
@@ -193,12 +187,9 @@ TEST_F(XferClientTest, Form990ClientWithFlagRangesAndNoListIndex) {
   records.replace(479 * 60, 3, " X ");
   testing_files::write_file(c("QRX93/9300007N.QRX"), records);
   testing::write_type_definitions(c(), 'N', "20,5,5,5,5,5,5,5");
-  testing_files::write_file(c("QRXPYN94.DAT"), lines({"4", "2,H,1,0,0,1", "480,B,1,0,0,2",
-                                                      "530,D,2,0,0,3", "9999,D,3,0,0,4"}));
-  ASSERT_EQ(run(ROSTENB_main, kState,
-                {"--keys", "{Enter}{Enter}{F10}{Enter}{Esc}{Enter}{F10}{Wait 10}n{Esc}{Esc}"}),
-            0)
-      << err_.str();
+  testing_files::write_file(c("QRXPYN94.DAT"), dos_lines({"4", "2,H,1,0,0,1", "480,B,1,0,0,2",
+                                                          "530,D,2,0,0,3", "9999,D,3,0,0,4"}));
+  ASSERT_EQ(run(ROSTENB_main, kTransferState, {"--keys", transfer_keys(1)}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "start T\nnext MAIN\n");
 
   std::vector<std::string> flags(12, "");

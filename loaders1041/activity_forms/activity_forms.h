@@ -1,8 +1,9 @@
-// The passive-activity, credit, interest, shelter and at-risk forms of the third
+// The passive-activity, credit, interest, shelter, at-risk and farm-rental forms of the third
 // Form 1041 page loader: Forms 8582-CR ("85CR"), 8801, 8582 and 4952, whose pages write the
 // itemised list of their input screen and set a few fields; Form 8271 ("8271"), ten flagged tax
 // shelters of slot 7 a copy; Form 6198 ("6198"), the at-risk limitation computed into cells 4286
-// to 4296.
+// to 4296; Form 4835 ("4835"), the farm rental of copy COPYNO with its totals in cells 2450 to
+// 2459 and its other expenses on the form or in a schedule.
 #pragma once
 
 namespace ts {
@@ -25,5 +26,10 @@ void form8271_page();
 // Form 6198: its check marks (decided on the cells as they come), cells 4286 to 4300 cleared and
 // computed, the cells printed, then the itemised list of screen "F6198".
 void form6198_page();
+
+// Form 4835 of farm COPYNO: the boxes, cells 2450 to 2459, the other expenses (on the form, or
+// the statement reference with their total and schedule 18 of FIDSUP2 when more than six), the
+// section 263A line, the net result with its box, then the lists of screens "F48354" and "F48355".
+void form4835_page();
 
 }  // namespace ts

@@ -17,6 +17,7 @@ constexpr PageArm kForm8801[] = {{1, form8801_page}};
 constexpr PageArm kForm4952[] = {{1, form4952_page}};
 constexpr PageArm kForm8271[] = {{1, form8271_page}};
 constexpr PageArm kForm6198[] = {{1, form6198_page}};
+constexpr PageArm kForm4835[] = {{1, form4835_page}};
 constexpr PageArm kForeignAccounts[] = {{1, foreign_accounts_page}};
 constexpr PageArm kForm8822[] = {{1, form8822_page}};
 constexpr PageArm kForm8736[] = {{1, form8736_page}};
@@ -32,21 +33,11 @@ constexpr PageArm kSchedules[] = {{kEveryPage, depreciation_schedules_page}};
 std::span<const FormArm> f00murk3_forms() {
   // Codes whose pages are not filled yet keep their place in the order.
   static constexpr FormArm kForms[] = {
-      {"90221", kForeignAccounts},
-      {"8822", kForm8822},
-      {"85CR", kForm8582Cr},
-      {"6198", kForm6198},
-      {"4835", {}},
-      {"8801", kForm8801},
-      {"8736", kForm8736},
-      {"8582", kForm8582},
-      {"6252", kForm6252},
-      {"4952", kForm4952},
-      {"8800", kForm8800},
-      {"8271", kForm8271},
-      {"4797A", kForm4797Page1},
-      {"4797B", kForm4797Page2},
-      {"4562", kForm4562},
+      {"90221", kForeignAccounts}, {"8822", kForm8822},       {"85CR", kForm8582Cr},
+      {"6198", kForm6198},         {"4835", kForm4835},       {"8801", kForm8801},
+      {"8736", kForm8736},         {"8582", kForm8582},       {"6252", kForm6252},
+      {"4952", kForm4952},         {"8800", kForm8800},       {"8271", kForm8271},
+      {"4797A", kForm4797Page1},   {"4797B", kForm4797Page2}, {"4562", kForm4562},
       {"DEPRE", kSchedules},
   };
   return kForms;

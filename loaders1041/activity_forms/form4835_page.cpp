@@ -120,7 +120,7 @@ void form4835_page() {
   other_expense_lines();
   const std::string_view section263a = s.TVC(259);
   if (section263a.front() != ' ' && section263a.front() != '0') {
-    put_field(56, "              263A");
+    put_print_field(56, "              263A");
     print_field(57) = decimal_text(-number(section263a));
   }
   const Amount a = cell(3600 + s.COPYNO);

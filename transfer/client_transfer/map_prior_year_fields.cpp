@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "common/state_block.h"
 #include "common/typed_vars.h"
 #include "exemptcalc/field_access/field_access.h"
+#include "exemptcalc/schedule_b/schedule_b.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/integers.h"
@@ -197,6 +199,24 @@ void copy_list(const PriorYearReturn& last, const MapRow& row) {
   }
 }
 
+// A cell of a calculation on last year's return and the new typed field of type "D" that
+// carries it.
+struct CarriedCell {
+  std::int32_t cell;
+  std::int16_t field;
+};
+
+// Each cell that is not 0 placed as its decimal text; a zero cell leaves its field as it is.
+void carry_cells(const Array1<Amount>& cells, std::span<const CarriedCell> carried) {
+  for (const CarriedCell& k : carried)
+    if (!cells(k.cell).is_zero()) SETVAR("D", k.field, decimal_text(cells(k.cell)));
+}
+
+// Schedule B: the funding deficiency, the credit balance and the alternative-standard excess.
+constexpr std::array<CarriedCell, 3> kScheduleBCarried = {{{schedule_b::kFundingDeficiency, 367},
+                                                           {schedule_b::kCreditBalance, 376},
+                                                           {schedule_b::kAlternativeExcess, 386}}};
+
 }  // namespace
 
 void map_prior_year_fields(const PriorYearReturn& last) {
@@ -205,7 +225,12 @@ void map_prior_year_fields(const PriorYearReturn& last) {
   const std::vector<MapRow> rows = read_map(name);
 
   // Type N: the carry-forward of CALC990 over last year's Form 990 file goes here.
-  // Type B: the carry-forward of 93CALC55 over PYFIELDS goes here.
+  // Type B: last year's Schedule B funding figures.
+  if (last.kind().type == 'B') {
+    ScheduleBResults results = make_schedule_b_results();
+    CALC55_93(state().PYFIELDS, results);
+    carry_cells(results, kScheduleBCarried);
+  }
 
   std::string ending_date;
   for (const MapRow& row : rows) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/state_block.h"
@@ -19,6 +20,13 @@ using testing::with;
 
 // The cells a case checks: cell number to whole or four-decimal amount.
 using Cells = std::map<std::int32_t, Amount>;
+
+// Fields and the cells they must give.
+struct CellCase {
+  const char* name;
+  Fields fields;
+  Cells cells;
+};
 
 Amount units(std::int64_t whole) {
   return Amount(whole);
@@ -39,10 +47,13 @@ class ScheduleBTest : public testing::TransferRunTest {
     return cells;
   }
 
-  void expect_cells(const Fields& fields, const Cells& expected, const std::string& name) {
-    const ScheduleBResults c = schedule_b(fields);
-    for (const auto& [cell, amount] : expected)
-      EXPECT_EQ(c(cell), amount) << name << ": cell " << cell;
+  // Each case's cells after a calculation over its fields.
+  void expect_cells(const std::vector<CellCase>& cases) {
+    for (const CellCase& k : cases) {
+      const ScheduleBResults c = schedule_b(k.fields);
+      for (const auto& [cell, amount] : k.cells)
+        EXPECT_EQ(c(cell), amount) << k.name << ": cell " << cell;
+    }
   }
 };
 
@@ -81,13 +92,8 @@ TEST_F(ScheduleBTest, FundingAccountOfAPartlyFundedPlan) {
 }
 
 TEST_F(ScheduleBTest, FundedPercentageAndApplicablePercentage) {
-  struct Case {
-    const char* name;
-    Fields fields;
-    Cells cells;
-  };
   const Fields liability = {{840, "1000000"}};
-  const std::vector<Case> cases = {
+  const std::vector<CellCase> cases = {
       {"35.5 per cent: 29.875 rounds to 30",
        with(liability, {{774, "355000"}}),
        {{72, Amount::from_raw(355000)}, {75, units(30)}, {76, units(193500)}}},
@@ -129,7 +135,7 @@ TEST_F(ScheduleBTest, FundedPercentageAndApplicablePercentage) {
        {{716, "1000000"}, {774, "600000"}, {840, "0"}},
        {{58, units(1000000)}, {70, units(0)}, {72, units(0)}}},
   };
-  for (const Case& k : cases) expect_cells(k.fields, k.cells, k.name);
+  expect_cells(cases);
 }
 
 TEST_F(ScheduleBTest, YearFactorOfThePlanYear) {
@@ -149,13 +155,8 @@ TEST_F(ScheduleBTest, YearFactorOfThePlanYear) {
 }
 
 TEST_F(ScheduleBTest, ChargeLimitsAndSmallPlanRule) {
-  struct Case {
-    const char* name;
-    Fields fields;
-    Cells cells;
-  };
   // The plan's charge before the small-plan rule is 98,000.
-  const std::vector<Case> cases = {
+  const std::vector<CellCase> cases = {
       {"C, 100 participants", with(kPlan, {{368, "100"}}), {{85, units(0)}, {86, units(0)}}},
       {"C, 101 participants", with(kPlan, {{368, "101"}}), {{85, units(2)}, {86, units(1960)}}},
       {"r, 149 participants",
@@ -182,17 +183,12 @@ TEST_F(ScheduleBTest, ChargeLimitsAndSmallPlanRule) {
        with(kPlan, {{846, "500000"}, {847, "7"}}),
        {{81, units(500000)}, {82, units(596000)}, {83, units(400000)}, {84, units(400007)}}},
   };
-  for (const Case& k : cases) expect_cells(k.fields, k.cells, k.name);
+  expect_cells(cases);
 }
 
 TEST_F(ScheduleBTest, BalanceAndAlternativeStandard) {
-  struct Case {
-    const char* name;
-    Fields fields;
-    Cells cells;
-  };
   // Without a current liability the additional funding charge is 0: the charges are 781's.
-  const std::vector<Case> cases = {
+  const std::vector<CellCase> cases = {
       {"credits equal to charges",
        {{781, "1000"}, {783, "500"}, {793, "1000"}, {800, "500"}},
        {{63, units(1500)}, {65, units(1500)}, {66, units(0)}, {67, units(0)}}},
@@ -218,7 +214,7 @@ TEST_F(ScheduleBTest, BalanceAndAlternativeStandard) {
        {{806, "N"}, {807, "300"}, {811, "100"}},
        {{98, units(0)}, {99, units(0)}, {95, units(0)}}},
   };
-  for (const Case& k : cases) expect_cells(k.fields, k.cells, k.name);
+  expect_cells(cases);
 }
 
 }  // namespace

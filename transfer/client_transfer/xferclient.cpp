@@ -5,6 +5,7 @@
 #include "platform/file_services.h"
 #include "platform/strings.h"
 #include "transfer/client_transfer/client_transfer.h"
+#include "transfer/depreciation_roll/depreciation_roll.h"
 #include "transfer/list_copy/list_copy.h"
 #include "transfer/notes/notes.h"
 #include "transfer/party_records/party_records.h"
@@ -57,6 +58,25 @@ void free_client_arrays() {
   s.TVBLANKS.erase();
 }
 
+// Last year's field that holds the carryover of the client's own activity; 0 for a type
+// without one.
+std::int16_t own_activity_field(char type) {
+  switch (type) {
+    case 'C':
+      return 633;
+    case 'S':
+      return 572;
+    case 'P':
+      return 566;
+    case 'F':
+      return 545;
+    case 'N':
+      return 10;
+    default:
+      return 0;
+  }
+}
+
 // The attachment transfers in their order; a form is marked present once its transfer wrote a
 // record.
 void transfer_attachments(const PriorYearReturn& last) {
@@ -71,8 +91,10 @@ void transfer_attachments(const PriorYearReturn& last) {
   parties('S', "K1", "K1", 16, XFERK1S);
   parties('P', "K1", "K1", 13, XFERK1P);
   parties('F', "K1", "K1", 14, XFERK1F);
-  // The Forms 8825 and 6252, the depreciation file and the Form 1041 schedules J, C, F and E go
-  // here.
+  // The Forms 8825 and 6252 go here.
+  if (const std::int16_t field = own_activity_field(type); field > 0)
+    XFERDEPR(base + ".dp3", state().PYFIELDS(field).str());
+  // The Form 1041 schedules J, C, F and E go here.
   parties('F', "FK1", "E1", 20, XFERE1);
   // The Form 5500 Schedule A and the asset file's roll go here.
   const std::string notes = last.companion("NOT");

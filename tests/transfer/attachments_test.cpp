@@ -11,8 +11,7 @@
 #include "common/state_block.h"
 #include "platform/strings.h"
 #include "programs/transfer/rostenb.h"
-#include "tests/transfer/transfer_definitions.h"
-#include "tests/transfer/transfer_run_fixture.h"
+#include "tests/transfer/transfer_records.h"
 #include "transfer/list_copy/list_copy.h"
 #include "transfer/party_records/party_records.h"
 
@@ -26,79 +25,16 @@ using testing::dos_lines;
 using testing::kTransferState;
 using testing::transfer_keys;
 
-// Last year's sequential data file: the name, fields 2 to `fields` empty (one line of commas), the
-// item not interpreted and the list entries given (first record, total, second value).
-std::string prior_year_data(const std::string& name, int fields,
-                            const std::map<int, std::string>& lists) {
-  std::string out =
-      name + "\r\n" + std::string(static_cast<std::size_t>(fields - 2), ',') + "\r\n0\r\n";
-  const int last = lists.empty() ? 0 : lists.rbegin()->first;
-  for (int k = 1; k <= last; ++k) {
-    const auto it = lists.find(k);
-    out += (it == lists.end() ? "0" : it->second) + ",0,0\r\n";
-  }
-  return out;
-}
+using testing::description_body;
+using testing::expected_record;
+using testing::field_text;
+using testing::Layout;
+using testing::layout;
+using testing::old_party;
+using testing::old_record;
+using testing::prior_year_data;
 
-// A record of last year's overflow file: the chain, the list character and the body at 21.
-std::string old_record(std::size_t length, int next, int previous, int list,
-                       const std::string& body) {
-  std::string r(length, ' ');
-  const std::string n = std::to_string(next);
-  const std::string p = std::to_string(previous);
-  r.replace(0, n.size(), n);
-  r.replace(10, p.size(), p);
-  r[20] = static_cast<char>(list);
-  r.replace(21, body.size(), body);
-  return r;
-}
-
-std::string field_text(const std::string& text, std::size_t width) {
-  std::string out = text.substr(0, std::min(width, text.size()));
-  out.resize(width, ' ');
-  return out;
-}
-
-// A description-view body: description (30), amount (10), second amount (10).
-std::string description_body(const std::string& description, const std::string& amount,
-                             const std::string& second) {
-  return field_text(description, 30) + field_text(amount, 10) + field_text(second, 10);
-}
-
-class AttachmentsTest : public TransferRunTest {
- protected:
-  void SetUp() override {
-    TransferRunTest::SetUp();
-    fs::create_directories(c("QRX93"));
-    fs::create_directories(c("TAX94"));
-  }
-  void transfer(int clients) {
-    ASSERT_EQ(run(ROSTENB_main, kTransferState, {"--keys", transfer_keys(clients)}), 0)
-        << err_.str();
-    ASSERT_EQ(out_.str(), "start T\nnext MAIN\n");
-  }
-  // The lines of a new return data file.
-  std::vector<std::string> return_lines(const std::string& id) const {
-    const std::string data = testing_files::read_file(c("TAX94/" + id));
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < data.size();) {
-      const std::size_t end = data.find("\r\n", at);
-      lines.push_back(data.substr(at, end - at));
-      at = end + 2;
-    }
-    return lines;
-  }
-  // The present flag of a form.
-  std::string form_flag(const std::string& id, int form) const {
-    return return_lines(id).at(12 + 2 * static_cast<std::size_t>(form) - 1);
-  }
-  // The present flags of forms 1 to 5.
-  std::string present_flags(const std::string& id) const {
-    std::string flags;
-    for (int form = 1; form <= 5; ++form) flags += form_flag(id, form);
-    return flags;
-  }
-};
+class AttachmentsTest : public testing::AttachmentsRunTest {};
 
 TEST_F(AttachmentsTest, ListsCopiedAsFreshChainsAndIndexed) {
   testing::write_type_definitions(c(), 'C');
@@ -158,42 +94,6 @@ TEST_F(AttachmentsTest, Form5500ListViews) {
   EXPECT_EQ(testing_files::read_file(c("TAX94/4000001B.OVF")),
             old_record(150, 0, 0, 1, list92) + old_record(150, 0, 0, 2, list93));
   EXPECT_EQ(present_flags("4000001B"), "\xFB\xFB\xFB  ");
-}
-
-// A layout file of `fields` fields, "X,1" unless `types` names another type for the field.
-struct Layout {
-  std::string text;
-  std::vector<std::size_t> widths;
-};
-Layout layout(int fields, const std::map<int, char>& types) {
-  const std::map<char, std::size_t> width = {{'A', 1}, {'C', 7}, {'D', 15}, {'H', 73}, {'X', 1}};
-  Layout out;
-  std::size_t length = 0;
-  std::string lines;
-  for (int k = 1; k <= fields; ++k) {
-    const auto it = types.find(k);
-    const char type = it == types.end() ? 'X' : it->second;
-    lines += std::string(1, type) + ",1\r\n";
-    out.widths.push_back(width.at(type));
-    length += width.at(type);
-  }
-  out.text = concat({std::to_string(length), ",", std::to_string(fields), "\r\n", lines});
-  return out;
-}
-// The record a layout gives to the values of `fields` (left-aligned, cut to the width).
-std::string expected_record(const Layout& l, const std::map<int, std::string>& fields) {
-  std::string out;
-  for (std::size_t k = 0; k < l.widths.size(); ++k) {
-    const auto it = fields.find(static_cast<int>(k + 1));
-    out += field_text(it == fields.end() ? "" : it->second, l.widths[k]);
-  }
-  return out;
-}
-// An old attachment record: `length` blanks with texts at offsets.
-std::string old_party(std::size_t length, const std::map<std::size_t, std::string>& at) {
-  std::string r(length, ' ');
-  for (const auto& [offset, text] : at) r.replace(offset, text.size(), text);
-  return r;
 }
 
 TEST_F(AttachmentsTest, PartiesAndNotes) {

@@ -9,6 +9,7 @@
 #include "transfer/list_copy/list_copy.h"
 #include "transfer/notes/notes.h"
 #include "transfer/party_records/party_records.h"
+#include "transfer/schedule_lists/schedule_lists.h"
 #include "transfer/transfer_check/transfer_check.h"
 #include "transfer/transfer_tables/transfer_tables.h"
 
@@ -88,15 +89,40 @@ void transfer_attachments(const PriorYearReturn& last) {
     if (type != of_type || !file_exists(old_file)) return;
     if (transfer(old_file, concat({base, ".", new_extension})) > 0) mark_form_present(form);
   };
+  const PriorYearFields& py = state().PYFIELDS;
+  const std::string overflow = last.companion("OVF");
+  const PriorYearLists lists{last.lists(), overflow, last.kind().overflow_record};
+  const auto in_use = [&](std::int16_t list) {
+    const Array1<LISTENTRY>& table = last.lists();
+    return table.allocated() && list >= table.lbound() && list <= table.ubound() &&
+           table(list).LEFIRST > 0;
+  };
+  const auto mark_written = [](std::int32_t written, std::int16_t form) {
+    if (written > 0) mark_form_present(form);
+  };
   parties('S', "K1", "K1", 16, XFERK1S);
   parties('P', "K1", "K1", 13, XFERK1P);
   parties('F', "K1", "K1", 14, XFERK1F);
-  // The Forms 8825 and 6252 go here.
+  // The Form 8825 goes here.
+  if ((type == 'C' || type == 'S' || type == 'P' || type == 'F') && in_use(59))
+    mark_written(XFER6252(lists, 59, base), type == 'S' ? 27 : type == 'P' ? 25 : 30);
   if (const std::int16_t field = own_activity_field(type); field > 0)
     XFERDEPR(base + ".dp3", state().PYFIELDS(field).str());
-  // The Form 1041 schedules J, C, F and E go here.
+  if (type == 'F') {
+    if (in_use(51)) mark_written(XFERSCHJ(py, lists, 51, base), 13);
+    if (!prior_year_field(py, 268).empty()) {
+      mark_written(XFERSCHC(py, lists, base), 17);
+      mark_written(XFERSCHF(py, lists, base), 22);
+    }
+    if (in_use(52)) mark_written(XFERSCHE(lists, 52, base), 19);
+  }
   parties('F', "FK1", "E1", 20, XFERE1);
-  // The Form 5500 Schedule A and the asset file's roll go here.
+  if (type == 'B') {
+    bool filled = false;
+    for (std::int16_t k = 625; k <= 700 && !filled; ++k) filled = !prior_year_field(py, k).empty();
+    if (filled) mark_written(XFERSCHA(py, lists, base), 34);
+  }
+  // The asset file's roll goes here.
   const std::string notes = last.companion("NOT");
   if (file_exists(notes)) XFERNOTES(notes, base + ".NOT");
 }

@@ -2,6 +2,8 @@
 # Builds every standard build type with GCC and with Clang, warnings as errors, and runs the
 # tests of each build. GCC builds go to build/<type>, Clang builds to build/clang-<type>, the
 # type in lower case (build/release is the Release build of scripts/test.sh, reused as it is).
+# With TAXSUITE_CLEAN_BUILDS=1 each build folder but build/release is removed once its tests
+# pass, so a machine with little disk holds one build at a time.
 #   scripts/build_types.sh [gcc] [clang] [TYPE...]   a subset: compilers and types named
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,5 +34,8 @@ for compiler in "${compilers[@]}"; do
       -DTAXSUITE_TESTS=ON -DTAXSUITE_WERROR=ON -DTAXSUITE_SANITIZE=OFF >/dev/null
     cmake --build "$dir" -j "$jobs"
     ctest --test-dir "$dir" -j "$jobs" --no-tests=error --output-on-failure --timeout 300
+    if [ "${TAXSUITE_CLEAN_BUILDS:-0}" = 1 ] && [ "$dir" != build/release ]; then
+      rm -rf "$dir"
+    fi
   done
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice, warnings as errors: the Release build in build/release and an
 # ASan + UBSan build (RelWithDebInfo) in build/sanitize, each checked for a symbol that two
-# libraries define (scripts/check_symbols.sh). TAXSUITE_JOBS sets the parallel jobs.
+# libraries define (scripts/check_symbols.sh). TAXSUITE_JOBS sets the parallel jobs;
+# TAXSUITE_CLEAN_BUILDS=1 removes build/sanitize once its tests pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --tests
@@ -18,4 +19,7 @@ for kind in release sanitize; do
   cmake --build "$dir" -j "$jobs"
   scripts/check_symbols.sh "$dir"
   ctest --test-dir "$dir" -j "$jobs" --no-tests=error --output-on-failure --timeout 300
+  if [ "${TAXSUITE_CLEAN_BUILDS:-0}" = 1 ] && [ "$kind" = sanitize ]; then
+    rm -rf "$dir"
+  fi
 done

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -53,5 +54,33 @@ void SETVAR(std::string_view type, std::int16_t index, std::string_view value);
 
 // The FIELD key of record-buffer field i of the store.
 std::string tv_field_key(std::int64_t i);
+
+// Whether the data file named in file-table slot `slot` exists (by the name as stored).
+bool slot_file_exists(std::int16_t slot);
+
+// The records of a slot's typed-variable file (the copies of a multi-copy form), read one by one
+// into the typed values: the constructor keeps FILESLOT, selects the slot, loads its layout and
+// opens its data file; `read` gets one record and unpacks it into TVA .. TVH; `close` (or the
+// destructor, unless an error is on its way out) closes the data file and puts FILESLOT back.
+class SlotRecords {
+ public:
+  explicit SlotRecords(std::int16_t slot);
+  SlotRecords(const SlotRecords&) = delete;
+  SlotRecords& operator=(const SlotRecords&) = delete;
+  ~SlotRecords() noexcept(false);
+
+  // Whole records in the data file (its length divided by the record length; a part record at
+  // the end is not counted). A file left open by an earlier program keeps its record length: a
+  // layout that now gives none has no whole records.
+  std::int32_t count() const;
+  void read(std::int32_t record);
+  void close();
+
+ private:
+  std::int16_t slot_;
+  std::int16_t kept_slot_;
+  int exceptions_ = std::uncaught_exceptions();
+  bool open_ = true;
+};
 
 }  // namespace ts

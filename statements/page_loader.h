@@ -5,11 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <limits>
 #include <span>
 #include <string_view>
 
+#include "common/typed_vars.h"
 #include "platform/amount.h"
 
 namespace ts {
@@ -50,31 +50,5 @@ bool is_filled(std::string_view value);
 bool is_yes(std::string_view value);
 // The numeric value of a typed value, exact to four decimals; 0 when it is not filled.
 Amount typed_number(std::string_view value);
-
-// Whether the data file named in file-table slot `slot` exists (by the name as stored).
-bool slot_file_exists(std::int16_t slot);
-
-// The records of another slot's typed-variable file, read into the typed values: the constructor
-// keeps FILESLOT, selects the slot, loads its layout and opens its data file; `read` gets one
-// record and unpacks it into TVA .. TVH; `close` (or the destructor, unless an error is on its
-// way out) closes the data file and puts FILESLOT back.
-class SlotRecords {
- public:
-  explicit SlotRecords(std::int16_t slot);
-  SlotRecords(const SlotRecords&) = delete;
-  SlotRecords& operator=(const SlotRecords&) = delete;
-  ~SlotRecords() noexcept(false);
-
-  // Whole records in the data file (its length divided by the record length).
-  std::int32_t count() const;
-  void read(std::int32_t record);
-  void close();
-
- private:
-  std::int16_t slot_;
-  std::int16_t kept_slot_;
-  int exceptions_ = std::uncaught_exceptions();
-  bool open_ = true;
-};
 
 }  // namespace ts

@@ -4,8 +4,8 @@
 
 #include "calc/form1120s/form1120s.h"
 #include "calc/shared/return_cells.h"
-#include "calc/shared/slot_reader.h"
 #include "common/state_block.h"
+#include "common/typed_vars.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
 
@@ -132,7 +132,7 @@ std::int32_t designated_record(std::int32_t count) {
   return CLNG(wanted);
 }
 
-void first_pass(SlotReader& records, std::int32_t n, Division& div) {
+void first_pass(SlotRecords& records, std::int32_t n, Division& div) {
   bool names_copied = false;
   for (std::int32_t k = 1; k <= n; ++k) {
     records.read(k);
@@ -148,7 +148,7 @@ void first_pass(SlotReader& records, std::int32_t n, Division& div) {
   }
 }
 
-void special_pass(SlotReader& records, std::int32_t n, Division& div) {
+void special_pass(SlotRecords& records, std::int32_t n, Division& div) {
   for (std::int32_t k = 1; k <= n; ++k) {
     records.read(k);
     if (tva_yes(62)) {
@@ -216,8 +216,8 @@ void SVORN11() {
 
   Amount last_share_1;  // the shares of TVD(424) and TVD(425) of all records but the last
   Amount last_share_2;
-  if (slot_data_exists(kShareholderSlot)) {
-    SlotReader records(kShareholderSlot);
+  if (slot_file_exists(kShareholderSlot)) {
+    SlotRecords records(kShareholderSlot);
     const std::int32_t n = records.count();
     amt(797) = Amount(n);
     div.designated = designated_record(n);

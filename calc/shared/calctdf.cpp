@@ -1,7 +1,7 @@
 #include "calc/shared/return_cells.h"
 #include "calc/shared/shared.h"
-#include "calc/shared/slot_reader.h"
 #include "common/state_block.h"
+#include "common/typed_vars.h"
 
 namespace ts {
 
@@ -28,8 +28,8 @@ void CALCTDF() {
   if (found == nullptr) return;
   const CopyCount& row = *found;
   amt(row.cell) = Amount();
-  if (!slot_data_exists(row.slot)) return;
-  SlotReader copies(row.slot);
+  if (!slot_file_exists(row.slot)) return;
+  SlotRecords copies(row.slot);
   const std::int32_t n = copies.count();
   for (std::int32_t k = 1; k <= n; ++k) {
     copies.read(k);

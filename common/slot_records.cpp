@@ -2,7 +2,6 @@
 #include "common/typed_vars.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
-#include "statements/page_loader.h"
 
 namespace ts {
 

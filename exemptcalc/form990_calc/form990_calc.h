@@ -49,6 +49,13 @@ void CALC990T(int file, Form990Results& results);
 // C(230) and C(250) of CALC990T.
 void CALC990B(int file, Form990Results& results);
 
+// CALC990: last year's Form 990 into the result array, which the caller makes zero just before:
+// the statement of revenue and functional expenses, the balance-sheet totals, the Schedule A
+// four-year support table, the section 501(h) lobbying limits and a few further Schedule A
+// figures; then CALC990T and CALC990B on the same file and array. Cells a branch does not assign
+// keep the zero they had.
+void CALC990(int file, Form990Results& results);
+
 // Shared pieces of the calculations.
 namespace form990 {
 // The sum of the fields' amounts.

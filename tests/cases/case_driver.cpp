@@ -215,6 +215,67 @@ std::string file_cell(std::string_view form, const std::string& cell) {
   return text_of_cell(cell, form == "-lf" ? "\n" : "\r\n");
 }
 
+// Sparse files: "== file-records LENGTH NAME" is a file of fixed-length records and
+// "== expect-file-lines NAME" a file of CR LF lines. Each line "N TEXT" gives record or line N
+// (TEXT is everything after the blank that follows N, or a JSON string; a record is padded with
+// blanks to its length); the others are blank or empty, and the file ends with the highest N.
+// Lines that start with "#" are comments. The section becomes the "file" or "expect-file" section of that content.
+void read_sparse_file(Section& s) {
+  const bool records = s.kind == "file-records";
+  std::size_t length = 0;
+  if (records) {
+    const std::size_t sp = s.arg.find(' ');
+    try {
+      length = sp == std::string::npos ? 0 : std::stoul(s.arg.substr(0, sp));
+    } catch (const std::exception&) {
+    }
+    if (length == 0 || length > 4096) {
+      throw CaseError(s.line_no, "\"== file-records\" needs a record length and a file name");
+    }
+    s.arg = trim(s.arg.substr(sp + 1));
+  }
+  std::vector<std::string> items;
+  for (const Line& l : s.lines) {
+    if (l.text.empty() || l.text[0] == '#') continue;
+    const std::string number = l.text.substr(0, l.text.find(' '));
+    std::size_t n = 0;
+    try {
+      std::size_t used = 0;
+      n = std::stoul(number, &used);
+      if (used != number.size()) n = 0;
+    } catch (const std::exception&) {
+    }
+    std::string text = number.size() < l.text.size() ? l.text.substr(number.size() + 1) : "";
+    if (text.starts_with('"')) {
+      try {
+        text = text_of_cell(text, "");
+      } catch (const std::exception& e) {
+        throw CaseError(l.no, e.what());
+      }
+    }
+    if (n == 0 || n > 100000 || (records && text.size() > length)) {
+      throw CaseError(l.no, "expected \"N TEXT\"" +
+                                (records ? " of at most " + std::to_string(length) + " characters"
+                                         : std::string()) +
+                                ": " + l.text);
+    }
+    if (items.size() < n) items.resize(n);
+    items[n - 1] = text;
+  }
+  std::string bytes;
+  for (std::string& item : items) {
+    if (records) {
+      item.resize(length, ' ');
+    } else {
+      item += "\r\n";
+    }
+    bytes += item;
+  }
+  s.kind = records ? "file" : "expect-file";
+  s.bytes = std::move(bytes);
+  s.lines.clear();
+}
+
 // A path of the case: relative, without "..", inside the work folder.
 fs::path inside(const fs::path& work, const std::string& name) {
   fs::path rel(name);
@@ -494,6 +555,10 @@ Case read_case(const std::string& text) {
   std::set<std::string> names;
   bool after_table = false;  // a section after a table needs a run first
   for (Section& s : read_sections(text)) {
+    if (s.kind == "file-records" || s.kind == "expect-file-lines") {
+      if (s.arg.empty()) throw CaseError(s.line_no, "\"== " + s.kind + "\" needs a file name");
+      read_sparse_file(s);
+    }
     if (s.kind == "run" || s.kind == "then") {
       if (s.kind == "then" && c.runs.empty()) {
         throw CaseError(s.line_no, "\"== then\" continues a run: there is none before it");

@@ -1,6 +1,6 @@
 // The per-client transfer: a Form 990-family client through ROSTENB (last year's random file
-// made by the test, no list index), and a client whose data file is gone through a program that
-// calls XFERCLIENT itself.
+// made by the test, no list index), a client whose data file is gone through a program that
+// calls XFERCLIENT itself, and the Form 990 carryover text through a program that maps a return.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -198,6 +198,33 @@ TEST_F(XferClientTest, Form990ClientWithFlagRangesAndNoListIndex) {
   EXPECT_EQ(testing_files::read_file(c("TAX94/4000007N")),
             return_file({{1, "QRX RETURN 1994"}, {2, name}, {3, name}, {11, "X"}}, "++   ",
                         {flags, {"X"}, {}, {}, {}, {}, {}, {name}}));
+}
+
+TEST_F(XferClientTest, Form990CarryoverTextForTheDepreciationCarry) {
+  // Cell 401 of the Form 990 calculations is last year's Section 179 carryover (field 2247 when
+  // nothing limits it); its text goes to PYFIELDS(10), a 40-character text, whatever its value,
+  // zero included.
+  struct Case {
+    std::string carryover;
+    std::string text;
+  };
+  const std::vector<Case> cases = {{"1234.5", "1234.5"}, {"", "0"}, {"-20", "-20"}, {"0.25", ".25"}};
+  testing_files::write_file(c("QRXPYN94.DAT"), "0\r\n");
+  for (const Case& k : cases) {
+    std::string records(2247 * 60, ' ');
+    records.replace(2246 * 60, k.carryover.size(), k.carryover);
+    testing_files::write_file(c("QRX93/9300001N.QRX"), records);
+    std::string text = "not set";
+    run_ok(
+        [&] {
+          PriorYearReturn last(*prior_year_type('N'), "C:\\QRX93\\9300001N");
+          last.read();
+          map_prior_year_fields(last);
+          text = state().PYFIELDS(10);
+        },
+        R"({"TAXYEAR": "94", "RETTYPE": "N"})");
+    EXPECT_EQ(text, padded(k.text, 40)) << k.carryover;
+  }
 }
 
 TEST_F(XferClientTest, MissingDataFileTouchesNothing) {

@@ -53,6 +53,8 @@ class PriorYearReturn {
   // N, else PYFIELDS(field) without trailing blanks.
   std::string field(std::int16_t field) const;
   int form990_file() const { return form990_ ? form990_->number() : 0; }
+  // Closes the Form 990 random file once the new return is saved.
+  void close_form990() { form990_.reset(); }
   const Array1<LISTENTRY>& lists() const { return lists_; }
 
  private:

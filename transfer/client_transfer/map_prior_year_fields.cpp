@@ -7,6 +7,7 @@
 #include "common/state_block.h"
 #include "common/typed_vars.h"
 #include "exemptcalc/field_access/field_access.h"
+#include "exemptcalc/form990_calc/form990_calc.h"
 #include "exemptcalc/schedule_b/schedule_b.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
@@ -217,6 +218,20 @@ constexpr std::array<CarriedCell, 3> kScheduleBCarried = {{{schedule_b::kFunding
                                                            {schedule_b::kCreditBalance, 376},
                                                            {schedule_b::kAlternativeExcess, 386}}};
 
+// Form 990: the 990-T credit to next year and total tax, the 990-PF credit to next year, its
+// operating-foundation figures (cell 326 is never assigned) and its tax on investment income.
+constexpr std::array<CarriedCell, 7> kForm990Carried = {
+    {{387, 853}, {115, 863}, {288, 1456}, {314, 1555}, {325, 1573}, {326, 1580}, {284, 1733}}};
+
+// The Section 179 carryover of cell 401, kept in PYFIELDS(10) for the depreciation carry
+// whatever its value, and the carried cells of last year's Form 990.
+void carry_form990(const PriorYearReturn& last) {
+  Form990Results results = make_form990_results();
+  CALC990(last.form990_file(), results);
+  state().PYFIELDS(10) = decimal_text(results(401));
+  carry_cells(results, kForm990Carried);
+}
+
 }  // namespace
 
 void map_prior_year_fields(const PriorYearReturn& last) {
@@ -224,7 +239,8 @@ void map_prior_year_fields(const PriorYearReturn& last) {
   if (!file_exists(name)) return;
   const std::vector<MapRow> rows = read_map(name);
 
-  // Type N: the carry-forward of CALC990 over last year's Form 990 file goes here.
+  // Type N: last year's Form 990 calculations.
+  if (last.kind().type == 'N') carry_form990(last);
   // Type B: last year's Schedule B funding figures.
   if (last.kind().type == 'B') {
     ScheduleBResults results = make_schedule_b_results();

@@ -156,6 +156,7 @@ std::optional<std::string> XFERCLIENT(std::string_view from_dir, std::string_vie
   map_prior_year_fields(last);
   transfer_attachments(last);
   XFERSAVE(s.CLIENTBASE);
+  last.close_form990();
   free_client_arrays();
   WRITEOVF();
   return id;

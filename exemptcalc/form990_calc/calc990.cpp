@@ -33,7 +33,8 @@ constexpr std::int32_t kSupportRows = 8;
 // inclusive, zero and negative totals in the first bracket, 1,000,000 the cap.
 Amount lobbying_nontaxable(Amount x) {
   if (x <= Amount(500000)) return nearest(at_rate(x, rates::k20));
-  if (x <= Amount(1000000)) return Amount(100000) + nearest(at_rate(x - Amount(500000), rates::k15));
+  if (x <= Amount(1000000))
+    return Amount(100000) + nearest(at_rate(x - Amount(500000), rates::k15));
   if (x <= Amount(1500000))
     return Amount(175000) + nearest(at_rate(x - Amount(1000000), rates::k10));
   if (x <= Amount(17000000))
@@ -99,10 +100,10 @@ void CALC990(int file, Form990Results& results) {
   c(44) = f(202) - f(203);
   c(45) = f(184) - f(185);
   c(46) = f(206) - f(207);
-  c(47) = sum(file, {168, 169, 174, 175, 178, 179, 180, 183, 186}) + c(37) + c(39) + c(41) +
-          c(43) + c(45);
-  c(48) = sum(file, {187, 188, 193, 194, 198, 199, 201, 205, 209}) + c(38) + c(40) + c(42) +
-          c(44) + c(46);
+  c(47) = sum(file, {168, 169, 174, 175, 178, 179, 180, 183, 186}) + c(37) + c(39) + c(41) + c(43) +
+          c(45);
+  c(48) = sum(file, {187, 188, 193, 194, 198, 199, 201, 205, 209}) + c(38) + c(40) + c(42) + c(44) +
+          c(46);
   c(49) = sum_every(file, 210, 1, 7);
   c(51) = sum_every(file, 217, 1, 8);
   c(50) = sum(file, {225, 226, 228, 229, 231, 233, 235});

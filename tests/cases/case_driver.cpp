@@ -219,7 +219,8 @@ std::string file_cell(std::string_view form, const std::string& cell) {
 // "== expect-file-lines NAME" a file of CR LF lines. Each line "N TEXT" gives record or line N
 // (TEXT is everything after the blank that follows N, or a JSON string; a record is padded with
 // blanks to its length); the others are blank or empty, and the file ends with the highest N.
-// Lines that start with "#" are comments. The section becomes the "file" or "expect-file" section of that content.
+// Lines that start with "#" are comments. The section becomes the "file" or "expect-file" section
+// of that content.
 void read_sparse_file(Section& s) {
   const bool records = s.kind == "file-records";
   std::size_t length = 0;

@@ -161,12 +161,33 @@ TEST_F(Form990DriverTest, RevenueBalanceSheetAndResult) {
 // Schedule A support: rows 0, 2 and 6 of fields 653 + 4j and row 7 of fields 682 to 685; field
 // 681 lies between them and is no part of the table.
 const Fields kSupport = {
-    {653, "1039"}, {654, "2000"}, {655, "3000"}, {656, "4000"}, {661, "100"}, {662, "200"},
-    {663, "300"},  {664, "400"},  {677, "10"},   {678, "20"},   {679, "30"},  {680, "40"},
-    {681, "99999"}, {682, "1"},   {683, "2"},    {684, "3"},    {685, "4"},   {687, "55"},
+    {653, "1039"},
+    {654, "2000"},
+    {655, "3000"},
+    {656, "4000"},
+    {661, "100"},
+    {662, "200"},
+    {663, "300"},
+    {664, "400"},
+    {677, "10"},
+    {678, "20"},
+    {679, "30"},
+    {680, "40"},
+    {681, "99999"},
+    {682, "1"},
+    {683, "2"},
+    {684, "3"},
+    {685, "4"},
+    {687, "55"},
     // The two further schedules: rows from 828 and from 853 by fives; field 832 is no part.
-    {828, "1"},    {829, "2"},    {830, "3"},    {831, "4"},    {832, "1000"}, {848, "10"},
-    {888, "5"},    {891, "6"}};
+    {828, "1"},
+    {829, "2"},
+    {830, "3"},
+    {831, "4"},
+    {832, "1000"},
+    {848, "10"},
+    {888, "5"},
+    {891, "6"}};
 
 TEST_F(Form990DriverTest, FourYearSupportTable) {
   const Form990Results c = form990(kSupport);
@@ -252,10 +273,10 @@ TEST_F(Form990DriverTest, LobbyingNontaxableAmountByBracket) {
 TEST_F(Form990DriverTest, LobbyingCeilingsOverFourYears) {
   // Column (a): grassroots 6,000, direct 2,000; column (b): 400 and 600; the three earlier years
   // of the lobbying nontaxable amount and of the grassroots nontaxable amount.
-  const Fields fields = {{719, "6000"},  {720, "400"},   {721, "2000"},  {722, "600"},
+  const Fields fields = {{719, "6000"},   {720, "400"},   {721, "2000"},  {722, "600"},
                          {723, "100000"}, {724, "50000"}, {725, "10000"}, {726, "20000"},
-                         {727, "30000"}, {731, "1000"},  {732, "2000"},  {733, "3001"},
-                         {740, "1"},     {741, "1000"},  {750, "2"}};
+                         {727, "30000"},  {731, "1000"},  {732, "2000"},  {733, "3001"},
+                         {740, "1"},      {741, "1000"},  {750, "2"}};
   struct Case {
     const char* field717;
     std::int64_t nontaxable;

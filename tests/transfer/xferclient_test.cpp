@@ -208,7 +208,8 @@ TEST_F(XferClientTest, Form990CarryoverTextForTheDepreciationCarry) {
     std::string carryover;
     std::string text;
   };
-  const std::vector<Case> cases = {{"1234.5", "1234.5"}, {"", "0"}, {"-20", "-20"}, {"0.25", ".25"}};
+  const std::vector<Case> cases = {
+      {"1234.5", "1234.5"}, {"", "0"}, {"-20", "-20"}, {"0.25", ".25"}};
   testing_files::write_file(c("QRXPYN94.DAT"), "0\r\n");
   for (const Case& k : cases) {
     std::string records(2247 * 60, ' ');

@@ -31,7 +31,8 @@ const PriorYearType* prior_year_type(char type);
 
 // Last year's return of one client while it is transferred: its files' base name (last year's
 // directory + ID), its list table (entries 0 to the type's list count; first record, total and
-// second value) and, for type N, the open Form 990 random file (closed with the object).
+// second value) and, for type N, the open Form 990 random file (closed by close_form990() or
+// with the object).
 class PriorYearReturn {
  public:
   PriorYearReturn(const PriorYearType& kind, std::string base);

@@ -65,6 +65,10 @@ inline constexpr SetFields amt{{158, 7}, {165, 1}, {166, 2}, {168, 5},
 const SetFields& of(AssetSet set);
 }  // namespace asset_field
 
+// An activity code (the record's first field): the letter followed by the instance as a 16-bit
+// number, low byte first ("A" 00 00 is the client's own business).
+std::string activity_code(char letter, std::uint16_t instance);
+
 // Method numbers of the codes "1" to "9", "A" (10) and "B" (11); 0 for anything else, which gives
 // no depreciation.
 std::int16_t method_number(char code);

@@ -26,19 +26,14 @@ std::span<const ActivityKind> depreciation_activities() {
   return kActivities;
 }
 
-std::string activity_code(char letter, std::int16_t instance) {
-  std::string code(1, letter);
-  code += MKI(instance);
-  return code;
-}
-
 std::vector<std::string> active_activities() {
   const StateBlock& s = state();
   std::vector<std::string> codes;
   for (const ActivityKind& kind : kActivities) {
     for (std::int16_t i = 1; i <= kind.instances; ++i) {
       if (s.AMOUNTS(kind.first_cell + i - 1) == Amount()) continue;
-      codes.push_back(activity_code(kind.letter, kind.letter == 'A' ? std::int16_t{0} : i));
+      codes.push_back(activity_code(
+          kind.letter, kind.letter == 'A' ? std::uint16_t{0} : static_cast<std::uint16_t>(i)));
     }
   }
   return codes;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/depreciation_input/depreciation_input.h"
+#include "depreciation/asset_record/asset_record.h"
 
 namespace ts {
 
@@ -35,9 +36,6 @@ struct ActivityKind {
 // D (Schedule F, 1401), E (Form 4835, 3616 to 3619, the cells the Form 4835 page reads). Both
 // Form 4562 pages and the schedules read it.
 std::span<const ActivityKind> depreciation_activities();
-
-// The code of an activity: the letter and MKI(instance).
-std::string activity_code(char letter, std::int16_t instance);
 
 // The codes of the activities whose depreciation cell is not 0, in the table's order.
 std::vector<std::string> active_activities();

@@ -79,6 +79,12 @@ TEST_F(DepreciationRunTest, PutPastTheEndExtendsTheFile) {
   EXPECT_EQ(bytes.substr(2 * kAssetRecordLength + 3, 5), "THIRD");
 }
 
+TEST(AssetRecordCodes, ActivityCodeIsTheLetterAndTheInstanceLowByteFirst) {
+  EXPECT_EQ(activity_code('A', 0), std::string("A\0\0", 3));
+  EXPECT_EQ(activity_code('C', 0x0102), std::string("C\x02\x01", 3));
+  EXPECT_EQ(activity_code('B', 65535), std::string("B\xFF\xFF", 3));
+}
+
 TEST(AssetRecordCodes, MethodAndPeriodCodes) {
   const std::pair<char, int> methods[] = {{'1', 1}, {'9', 9}, {'A', 10}, {'B', 11}, {'a', 0},
                                           {'C', 0}, {'0', 0}, {' ', 0},  {'\0', 0}};

@@ -60,12 +60,6 @@ class ActivityRecordTest : public TransferRunTest {
   }
 };
 
-TEST(ActivityCode, LetterAndLittleEndianInstance) {
-  EXPECT_EQ(activity_code('A', 0), std::string("A\0\0", 3));
-  EXPECT_EQ(activity_code('C', 0x0102), std::string("C\x02\x01", 3));
-  EXPECT_EQ(activity_code('B', 65535), std::string("B\xFF\xFF", 3));
-}
-
 // The carryover from last year's values: cost (6), elected parts (56, 106, 589, 650, 711), the
 // carryover before (116), the income limit (126) and the base (136).
 TEST_F(ActivityRecordTest, Carryover) {

@@ -122,7 +122,7 @@ void transfer_attachments(const PriorYearReturn& last) {
     for (std::int16_t k = 625; k <= 700 && !filled; ++k) filled = !prior_year_field(py, k).empty();
     if (filled) mark_written(XFERSCHA(py, lists, base), 34);
   }
-  // The asset file's roll goes here.
+  XFER8825E(last.companion("DP1"), base + ".dp1", base);
   const std::string notes = last.companion("NOT");
   if (file_exists(notes)) XFERNOTES(notes, base + ".NOT");
 }

@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace ts {
+// activity_code(letter, instance), the code of an activity.
+#include "depreciation/asset_record/asset_record.h"
 
-// An activity code: the letter followed by the instance as a 16-bit number, low byte first
-// ("A" 00 00 is the client's own business).
-std::string activity_code(char letter, std::uint16_t instance);
+namespace ts {
 
 // The activity record `code` written into the activity file `name`, laid out by the depreciation
 // input definition (LOMBAXTF): every field blank, field 0 := code and, when carryover is not

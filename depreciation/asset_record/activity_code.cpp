@@ -1,4 +1,4 @@
-#include "transfer/depreciation_roll/depreciation_roll.h"
+#include "depreciation/asset_record/asset_record.h"
 
 namespace ts {
 

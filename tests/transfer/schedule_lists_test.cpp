@@ -1,6 +1,7 @@
 // The schedules carried from last year's lists by the per-client transfer, through ROSTENB on
-// last year's files made by the test: Form 6252 of a Form 1120 return, the Form 1041 Schedules J,
-// C, F and E, and the Form 5500 Schedule A, each laid out by a layout file the test writes.
+// last year's files made by the test: Form 8825 of Form 1120S and 1065 returns with the
+// properties' activity records, Form 6252 of a Form 1120 return, the Form 1041 Schedules J, C, F
+// and E, and the Form 5500 Schedule A, each laid out by a layout file the test writes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/state_block.h"
 #include "platform/strings.h"
 #include "tests/transfer/transfer_records.h"
+#include "transfer/depreciation_roll/depreciation_roll.h"
+#include "transfer/schedule_lists/schedule_lists.h"
 
 namespace ts {
 namespace {
@@ -46,6 +50,103 @@ std::string chained(std::size_t length, int next, int list,
   std::string r = old_record(length, next, 0, list, "");
   for (const auto& [offset, text] : at) r.replace(offset, text.size(), text);
   return r;
+}
+
+// The Form 8825 layout: the property code (5 wide), its two lines, the flag fields and the six
+// amount lines (21 wide).
+Layout rental_layout() {
+  std::map<int, char> types = {{1, 'B'}, {11, 'H'}, {12, 'H'}, {25, 'A'}, {27, 'A'}};
+  fields_of(types, 29, 39, 2, 'E');
+  return layout(39, types);
+}
+
+// A rental property of last year's list 58: its code, two lines, a flag and six amounts.
+std::string rental(int next, const std::string& code, const std::string& name,
+                   const std::vector<std::string>& amounts) {
+  std::map<std::size_t, std::string> at = {{21, code}, {24, name}, {83, "CITY"}, {262, "Y"}};
+  for (std::size_t k = 0; k < amounts.size(); ++k) at[273 + 28 * k] = amounts[k];
+  return chained(490, next, 58, at);
+}
+std::map<int, std::string> rental_fields(const std::string& code, const std::string& name,
+                                         const std::vector<std::string>& amounts) {
+  std::map<int, std::string> fields = {{1, code}, {11, name}, {12, "CITY"}, {25, "Y"}};
+  for (std::size_t k = 0; k < amounts.size(); ++k)
+    fields[29 + 2 * static_cast<int>(k)] = amounts[k];
+  if (!amounts.empty()) fields[27] = "Y";
+  return fields;
+}
+
+// The depreciation input definition of the activity records: 40-byte records of fields 0 (the
+// code, 3 bytes), 1 to 8 (2 each) and 9 (the carryover, 10).
+std::string activity_definition() {
+  std::vector<std::string> lines = {"40", "0", "0", "9", "0,0,0,3,0,0,0,X,T,A,B"};
+  for (int j = 1; j <= 8; ++j) lines.push_back("0,0,0,2,0,0,0,X,T,A,B");
+  lines.push_back("0,0,0,10,0,0,0,X,T,A,B");
+  return testing::dos_lines(lines);
+}
+// A new activity record: the code, blank fields 1 to 8, the carryover and the record's 11 NULs.
+std::string activity(char letter, std::uint16_t instance, const std::string& carryover) {
+  return concat({activity_code(letter, instance), std::string(16, ' '), field_text(carryover, 10),
+                 std::string(11, '\0')});
+}
+// Last year's 1200-byte activity record of a property: its code and base carryover (136).
+std::string old_activity(const std::string& code, const std::string& base) {
+  return old_party(1200, {{0, code}, {136, base}});
+}
+
+TEST_F(ScheduleListsTest, RentalPropertiesAndTheirActivities) {
+  definitions('S');
+  definitions('P');
+  const Layout rentals = rental_layout();
+  for (const char* name : {"S0088254.DAT", "P0088254.DAT"})
+    testing_files::write_file(c(name), rentals.text);
+  for (const char* name : {"SDINP94.DAT", "PDINP94.DAT"})
+    testing_files::write_file(c(name), activity_definition());
+  // Form 1120S: two properties, the second without amounts and without last year's activity;
+  // Form 1065: one property.
+  testing_files::write_file(c("QRX93/9300001S.QRX"),
+                            prior_year_data("RENTS INC", 573, {{58, "1"}}));
+  testing_files::write_file(c("QRX93/9300001S.OVF"),
+                            rental(2, "8A1", "12 OAK ROAD", {"1200", "", "30", "", "", "5"}) +
+                                rental(0, "8B2", "SHOP", {}));
+  testing_files::write_file(c("QRX93/9300001S.DP3"),
+                            old_activity("8B2", "999") + old_activity("8A1", "111"));
+  testing_files::write_file(c("QRX93/9300002P.QRX"), prior_year_data("PARTNERS", 567, {{58, "1"}}));
+  testing_files::write_file(c("QRX93/9300002P.OVF"), rental(0, "8P1", "FARMHOUSE", {"7"}));
+  testing_files::write_file(c("QRX93/9300002P.DP3"), old_activity("8P1", "222"));
+  transfer(2);
+
+  EXPECT_EQ(written("4000001S88"),
+            expected_record(rentals,
+                            rental_fields("8A1", "12 OAK ROAD", {"1200", "", "30", "", "", "5"})) +
+                expected_record(rentals, rental_fields("8B2", "SHOP", {})));
+  EXPECT_EQ(written("4000002P88"),
+            expected_record(rentals, rental_fields("8P1", "FARMHOUSE", {"7"})));
+  // Property k's activity is "B" k for Form 1120S, "C" k for Form 1065.
+  EXPECT_EQ(written("4000001SDP3"), activity('B', 1, "111") + activity('B', 2, "999"));
+  EXPECT_EQ(written("4000002PDP3"), activity('C', 1, "222"));
+  EXPECT_EQ(form_flag("4000001S", 30), "\xFB");
+  EXPECT_EQ(form_flag("4000002P", 27), "\xFB");
+}
+
+TEST_F(ScheduleListsTest, LastYearsActivityFileInAFolderWithADot) {
+  testing_files::write_file(c("S0088254.DAT"), rental_layout().text);
+  testing_files::write_file(c("SDINP94.DAT"), activity_definition());
+  fs::create_directories(c("OLD.93"));
+  fs::create_directories(c("NEW"));
+  testing_files::write_file(c("OLD.93/9300001S.OVF"), rental(0, "8A1", "HOUSE", {}));
+  testing_files::write_file(c("OLD.93/9300001S.DP3"), old_activity("8A1", "111"));
+  // The name up to the folder's "." would be C:\OLD.DP3.
+  testing_files::write_file(c("OLD.DP3"), old_activity("8A1", "666"));
+  run_ok(
+      [] {
+        Array1<LISTENTRY> lists;
+        lists.redim(Bounds(0, 60));
+        lists(58).LEFIRST = 1;
+        XFER8825({lists, "C:\\OLD.93\\9300001S.OVF", 490}, 58, "C:\\NEW\\4000001S");
+      },
+      R"({"RETTYPE": "S", "TAXYEAR": "94"})");
+  EXPECT_EQ(testing_files::read_file(c("NEW/4000001SDP3")), activity('B', 1, "111"));
 }
 
 // The numbers of a sale, 7 characters each from offset 56: selling price, debt assumed, basis,

@@ -103,7 +103,8 @@ void transfer_attachments(const PriorYearReturn& last) {
   parties('S', "K1", "K1", 16, XFERK1S);
   parties('P', "K1", "K1", 13, XFERK1P);
   parties('F', "K1", "K1", 14, XFERK1F);
-  // The Form 8825 goes here.
+  if ((type == 'S' || type == 'P') && in_use(58))
+    mark_written(XFER8825(lists, 58, base), type == 'S' ? 30 : 27);
   if ((type == 'C' || type == 'S' || type == 'P' || type == 'F') && in_use(59))
     mark_written(XFER6252(lists, 59, base), type == 'S' ? 27 : type == 'P' ? 25 : 30);
   if (const std::int16_t field = own_activity_field(type); field > 0)

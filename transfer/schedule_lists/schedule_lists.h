@@ -32,6 +32,13 @@ using PriorYearFields = Array1<FixedText<40>>;
 // list is not usable (first record not within last year's file), and then no file is created.
 // The new file is new_base + the schedule's suffix (no dot), written anew from record 1.
 
+// XFER8825: the Form 8825 rental properties of `list` (the caller passes 58) into new_base + "88"
+// by "0088254.DAT", one record per old record; field 1 holds the property's code. After the k-th
+// property is written, its activity record (letter "C" for a 1065 return, "B" otherwise, instance
+// k) goes into new_base + "DP3" through XFERDP3, from last year's activity file beside the
+// overflow file: its file name with the extension "DP3" (a "." in a folder name stays).
+std::int32_t XFER8825(const PriorYearLists& old, std::int16_t list, std::string_view new_base);
+
 // XFER6252: the installment sales of `list` (the caller passes 59) into new_base + "62" by
 // "0062524.DAT", one record per old record: the sale's description and dates, the sum of the
 // two amounts at 105 and 112 in field 23 (the number's text with its leading blank), the gross

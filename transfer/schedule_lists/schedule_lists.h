@@ -136,6 +136,10 @@ std::int32_t transfer_one_record(const PriorYearLists& old, std::string_view lay
                                  const std::function<void(RecordWriter& out)>& place,
                                  std::initializer_list<DescriptionList> lists);
 
+// The head of a rental property (Form 8825, Schedule E): field 1 := its code (21, 3), fields 11
+// and 12 := its two lines (24 and 83, 59 each).
+void place_property_head(const OldListRecord& property, RecordWriter& out);
+
 // PYFIELDS(k) without trailing blanks; "" for a field last year's return does not have.
 std::string prior_year_field(const PriorYearFields& py_fields, std::int16_t field);
 

@@ -26,9 +26,7 @@ std::int32_t XFER8825(const PriorYearLists& old, std::int16_t list, std::string_
   return transfer_list_records(
       old, list, "0088254.DAT", concat({new_base, "88"}),
       [](const OldListFile& /*file*/, const OldListRecord& property, RecordWriter& out) {
-        out.set(1, property.text(21, 3));
-        out.set(11, property.text(24, 59));
-        out.set(12, property.text(83, 59));
+        place_property_head(property, out);
         out.set(25, property.text(262, 1));
         // Six amount lines of 18 characters, 28 bytes apart, into every second field from 29.
         for (std::int16_t k = 0; k < 6; ++k)

@@ -8,9 +8,7 @@ std::int32_t XFERSCHE(const PriorYearLists& old, std::int16_t list, std::string_
   return transfer_list_records(
       old, list, "00SCHE4.DAT", concat({new_base, "E"}),
       [](const OldListFile& /*file*/, const OldListRecord& property, RecordWriter& out) {
-        out.set(1, property.text(21, 3));
-        out.set(11, property.text(24, 59));
-        out.set(12, property.text(83, 59));
+        place_property_head(property, out);
         out.set(32, property.text(292, 1));
         out.set(34, property.text(303, 1));
         // Ten expense descriptions, 40 bytes apart, into every second field from 44.

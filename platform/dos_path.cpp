@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rt_error.h"
+#include "platform/strings.h"
 
 namespace ts {
 
@@ -153,6 +154,14 @@ DosPattern split_dos_pattern(std::string_view cleaned) {
   const auto sep = cleaned.find_last_of("\\/");
   if (sep != std::string_view::npos && sep + 1 > cut) cut = sep + 1;
   return {std::string(cleaned.substr(0, cut)), std::string(cleaned.substr(cut))};
+}
+
+std::string with_extension(std::string_view name, std::string_view ext) {
+  const std::size_t folder = name.find_last_of("\\/:");
+  const std::size_t dot = name.rfind('.');
+  const bool has_ext =
+      dot != std::string_view::npos && (folder == std::string_view::npos || dot > folder);
+  return concat({has_ext ? name.substr(0, dot) : name, ext});
 }
 
 }  // namespace ts

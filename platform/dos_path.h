@@ -59,4 +59,8 @@ struct DosPattern {
 };
 DosPattern split_dos_pattern(std::string_view cleaned);
 
+// The name with the extension of its last component replaced by ext (".DP3"; added when the
+// component has none); a "." in a folder name stays.
+std::string with_extension(std::string_view name, std::string_view ext);
+
 }  // namespace ts

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/dos_path.h"
 #include "platform/host_file.h"
 #include "platform/rt_error.h"
 #include "platform/strings.h"
@@ -69,11 +70,7 @@ std::string help_file_name(std::string_view library, std::string_view ext) {
   // A fixed-width name keeps blanks after it.
   std::string_view name = up_to_nul(library);
   name = name.substr(0, name.find_last_not_of(' ') + 1);
-  const std::size_t folder = name.find_last_of("\\/:");
-  const std::size_t dot = name.rfind('.');
-  const bool has_ext =
-      dot != std::string_view::npos && (folder == std::string_view::npos || dot > folder);
-  return std::string(has_ext ? name.substr(0, dot) : name) + std::string(ext);
+  return with_extension(name, ext);
 }
 
 std::uint16_t help_key_hash(std::string_view key) {

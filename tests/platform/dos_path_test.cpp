@@ -77,6 +77,19 @@ TEST(DosPathTest, DeviceNames) {
   EXPECT_EQ(error_of([] { classify_device("X.DAT:Y"); }), 64);
 }
 
+TEST(DosPathTest, ExtensionOfTheLastComponentOnly) {
+  struct Case {
+    const char* name;
+    const char* expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"C:\\OLD.93\\ABC.OVF", "C:\\OLD.93\\ABC.DP3"},
+                                                   {"C:\\OLD.93\\ABC", "C:\\OLD.93\\ABC.DP3"},
+                                                   {"C:ABC.OVF", "C:ABC.DP3"},
+                                                   {"ABC", "ABC.DP3"},
+                                                   {"DIR.X/ABC.OVF", "DIR.X/ABC.DP3"}})
+    EXPECT_EQ(with_extension(c.name, ".DP3"), c.expected) << c.name;
+}
+
 TEST(WildcardTest, DosMatching) {
   struct Case {
     const char* pattern;

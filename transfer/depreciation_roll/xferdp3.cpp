@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/depreciation_input/depreciation_input.h"
 #include "common/scoped_file.h"
 #include "platform/amount.h"
 #include "platform/dos.h"
@@ -57,7 +56,6 @@ Amount carryover(std::string_view record) {
 
 void XFERDP3(std::string_view new_activity, std::string_view old_activity, std::string_view key,
              std::string_view code) {
-  if (!file_exists(depreciation_definition_name())) return;
   const std::optional<std::string> old = old_activity_record(old_activity, code);
   if (!old) return;
   write_activity_record(new_activity, key, decimal_text(carryover(*old)));

@@ -1,28 +1,16 @@
 #include "common/state_block.h"
+#include "platform/dos_path.h"
 #include "platform/strings.h"
 #include "transfer/depreciation_roll/depreciation_roll.h"
 #include "transfer/schedule_lists/schedule_lists.h"
 
 namespace ts {
 
-namespace {
-
-// Last year's activity file beside its overflow file: the extension of the file name replaced by
-// "DP3" (a "." in a folder name stays).
-std::string old_activity_file(std::string_view old_file) {
-  const std::size_t name_at = old_file.find_last_of("\\:/");
-  const std::size_t start = name_at == std::string_view::npos ? 0 : name_at + 1;
-  const std::size_t dot = old_file.find('.', start);
-  if (dot == std::string_view::npos) return concat({old_file, ".DP3"});
-  return concat({old_file.substr(0, dot + 1), "DP3"});
-}
-
-}  // namespace
-
 std::int32_t XFER8825(const PriorYearLists& old, std::int16_t list, std::string_view new_base) {
   const char letter = state().RETTYPE == "P" ? 'C' : 'B';
   const std::string new_activity = concat({new_base, "DP3"});
-  const std::string old_activity = old_activity_file(old.file);
+  // Last year's activity file lies beside its overflow file (a "." in a folder name stays).
+  const std::string old_activity = with_extension(old.file, ".DP3");
   return transfer_list_records(
       old, list, "0088254.DAT", concat({new_base, "88"}),
       [](const OldListFile& /*file*/, const OldListRecord& property, RecordWriter& out) {

@@ -76,7 +76,8 @@ std::string help_file_name(std::string_view library, std::string_view ext) {
 std::uint16_t help_key_hash(std::string_view key) {
   std::uint16_t h = 0;
   for (const char ch : up_to_nul(key)) {
-    h = static_cast<std::uint16_t>(16 * h + static_cast<std::uint8_t>(ch));
+    // Each key byte counts as a signed byte: a byte of 128 or more lowers the sum.
+    h = static_cast<std::uint16_t>(16 * h + static_cast<std::int8_t>(ch));
     if ((h & 1) != 0) {
       const auto shifted = static_cast<std::uint16_t>(static_cast<std::int16_t>(h) >> 12);
       h = static_cast<std::uint16_t>(h ^ (shifted & 0x0FFF));
@@ -108,7 +109,12 @@ std::int16_t HelpFile::find(std::string_view key) {
   cursor_.reset();
   const std::string_view wanted = up_to_nul(key);
   const std::size_t slot = (help_key_hash(wanted) & 0x7FFF) % slots_;
-  std::uint64_t at = std::uint64_t{base_} + number_at(library_, 7 + 2 * slot, 2);
+  // A bucket entry is a signed 16-bit offset from the base; one that leads before the file's
+  // start is a damaged library.
+  const auto offset = static_cast<std::int16_t>(number_at(library_, 7 + 2 * slot, 2));
+  const std::int64_t chain = std::int64_t{base_} + offset;
+  if (chain < 0) return kBadIndex;
+  auto at = static_cast<std::uint64_t>(chain);
   for (;;) {
     if (at >= library_.size()) return kBadIndex;
     const std::size_t end = library_.find('\0', static_cast<std::size_t>(at));
@@ -199,18 +205,16 @@ std::int16_t HelpFile::read(std::string& buffer, std::int16_t& lines) {
     c.previous = *ch;
     --c.remaining;
     if (*ch == '\n') {
-      c.line_chars = 0;
       if (++count >= limit) break;
     } else {
       buffer[stored++] = static_cast<char>(*ch);
-      ++c.line_chars;
     }
   }
   if (cursor_->remaining > 0) {
     lines = static_cast<std::int16_t>(count);
     return kLineLimit;
   }
-  if (cursor_->line_chars > 0) ++count;
+  // A last line without its line feed is read but not counted.
   cursor_.reset();
   lines = static_cast<std::int16_t>(count);
   return kComplete;

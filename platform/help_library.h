@@ -6,8 +6,8 @@
 //       but 0) in: continues the text the last read of that library left. Characters go into
 //       buffer from its first position (its size on entry is the room; line feeds are counted,
 //       not stored) until the text ends, `lines` line feeds are read (a limit below 1 reads as 1)
-//       or the buffer is full; `lines` returns the lines read, a last line without its line feed
-//       included. Status out:
+//       or the buffer is full; `lines` returns the lines read (a last line without its line
+//       feed is read, not counted). Status out:
 //          0 text complete         1 line limit reached, more text    -11 buffer full, more text
 //         -1 key not found        -2 library cannot be opened         -3 table file cannot be
 //         opened -4 two other libraries are in use                           -10 nothing to
@@ -33,7 +33,7 @@ namespace ts {
 // The library's name with extension ext (".hlp", ".tbl"), as the reader opens it.
 std::string help_file_name(std::string_view library, std::string_view ext);
 
-// The hash of a key (up to its first NUL), before the modulo by the slot count.
+// The hash of a key (up to its first NUL, its bytes signed), before the modulo by the slot count.
 std::uint16_t help_key_hash(std::string_view key);
 
 class HelpFile {
@@ -54,7 +54,6 @@ class HelpFile {
     std::uint32_t bits = 0;
     int held = 0;
     std::optional<std::uint8_t> peeked;
-    std::size_t line_chars = 0;  // characters since the last line feed
   };
   // The next character of the text without taking it; std::nullopt for a damaged text.
   std::optional<std::uint8_t> peek();

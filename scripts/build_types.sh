@@ -33,6 +33,7 @@ for compiler in "${compilers[@]}"; do
     CXX=$cxx cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
       -DTAXSUITE_TESTS=ON -DTAXSUITE_WERROR=ON -DTAXSUITE_SANITIZE=OFF >/dev/null
     cmake --build "$dir" -j "$jobs"
+    scripts/check_symbols.sh "$dir"
     ctest --test-dir "$dir" -j "$jobs" --no-tests=error --output-on-failure --timeout 300
     if [ "${TAXSUITE_CLEAN_BUILDS:-0}" = 1 ] && [ "$dir" != build/release ]; then
       rm -rf "$dir"

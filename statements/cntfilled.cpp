@@ -23,7 +23,7 @@ std::int16_t CNTFILLED(std::int16_t condition, std::string_view flag, std::strin
   if (condition != 0 && (flag.empty() || flag.front() != 'Y')) return 0;
   if (step == 0) step = 1;
   const StateBlock& s = state();
-  const std::string code = UCASE(RTRIM(type));
+  const std::string code = UCASE(TRIM(type));
   const auto test = [&](std::int64_t i) -> bool {
     if (code == "A") return filled(s.TVA, i);
     if (code == "B") return filled(s.TVB, i);

@@ -59,7 +59,9 @@ Amount fixed_base_percentage(int t, const BaseYears& years) {
   SUMVARS(receipts, "D", static_cast<std::int16_t>(t + 7), static_cast<std::int16_t>(t + 27), step);
   const Amount research = total - receipts;
   if (!research.is_zero() && !receipts.is_zero()) {
-    const double ratio = INT(research.to_double() / receipts.to_double() * 10000 + 0.5) / 10000;
+    // The ratio times 10,000 is converted to an amount before it is rounded to a whole number.
+    const Amount scaled = Amount::from_double(research.to_double() / receipts.to_double() * 10000);
+    const double ratio = INT(scaled.to_double() + 0.5) / 10000;
     percentage = Amount::from_double(ratio) * Amount(100);
   }
   if (percentage > Amount(16)) percentage = Amount(16);

@@ -14,10 +14,6 @@ Amount value_of(std::string_view text) {
   return val_amount(text);
 }
 
-void put_field(int n, std::string_view text) {
-  state().FLDVAL(n) = std::string(text);
-}
-
 void copy_inputs(int first, int last, int offset) {
   for (int k = first; k <= last; ++k) put_field(k, RTRIM(input_field(k + offset)));
 }

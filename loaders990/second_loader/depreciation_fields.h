@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "loaders1041/page_values.h"  // put_field
 #include "platform/amount.h"
 
 namespace ts {
@@ -16,8 +17,6 @@ std::string input_field(int n);
 // The numeric value of a text (leading blanks skipped, reading stops where no number continues,
 // an empty text is 0).
 Amount value_of(std::string_view text);
-// Print field n := text.
-void put_field(int n, std::string_view text);
 // Fields first to last := input fields first + offset to last + offset, right-trimmed.
 void copy_inputs(int first, int last, int offset);
 // The sum of the values of input fields, and of print fields.

@@ -8,8 +8,8 @@
 namespace ts {
 
 void depreciation_schedules() {
-  // Opening a missing file for random access would leave an empty file in the client's folder.
-  if (!depreciation_file_exists()) return;
+  // No existence test: a missing input file is made empty by the open and read as no record, so
+  // the schedules are those of the empty activity code.
   DepreciationCopyRecord record(DepreciationCopyRecord::Record::last);
   DEPRSCHED(record.activity(), TRIM(state().TVH(90)));
   STMTCLOSE();

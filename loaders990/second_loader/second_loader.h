@@ -115,8 +115,8 @@ void form990_4562_page2();
 
 // "DEPRE", any page: the depreciation schedules (DEPRSCHED, channel 2) of the activity of the
 // file's last record, titled by H90 trimmed, then STMTCLOSE and the file closed; DEPRVALS stays
-// dimensioned. Without a file named DEPRFILE nothing is done: no file is made and no schedule
-// written.
+// dimensioned. A missing file named DEPRFILE is made empty by the open, and the schedules are
+// then those of the empty activity code.
 void depreciation_schedules();
 
 }  // namespace ts

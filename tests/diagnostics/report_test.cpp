@@ -138,10 +138,11 @@ TEST_F(ReportTest, MessageLookupOfPlainAndCompressedFiles) {
     EXPECT_EQ(looked[2].count, 61);
     EXPECT_EQ(looked[2].lines[59], pad("Message line 60"));
     EXPECT_EQ(looked[2].lines[60], blank);
-    // A last line without its line feed is still the heading.
-    EXPECT_EQ(looked[3].heading, std::string(60, 'h'));
-    EXPECT_EQ(looked[3].count, 2);
-    EXPECT_EQ(looked[3].lines[0], pad("Only line"));
+    // A last line without its line feed is read but not counted: the line before it is the
+    // heading.
+    EXPECT_EQ(looked[3].heading, pad("Only line"));
+    EXPECT_EQ(looked[3].count, 1);
+    EXPECT_EQ(looked[3].lines[0], blank);
     EXPECT_EQ(looked[3].lines[1], blank);
     // A missing key: nothing read, the heading as it was.
     EXPECT_EQ(looked[4].heading, "kept");

@@ -22,6 +22,9 @@ TEST(HelpKeyHash, ExamplesAndTheClosingNul) {
   EXPECT_EQ(help_key_hash("AB") & 0x7FFF, 1106);
   EXPECT_EQ(help_key_hash("FED00026") & 0x7FFF, 13142);
   EXPECT_EQ(help_key_hash(std::string("FED00026\0", 9)), help_key_hash("FED00026"));
+  // Key bytes are signed: 0x80 adds -128.
+  EXPECT_EQ(help_key_hash("\x80"), 0xFF80);
+  EXPECT_EQ(help_key_hash("A\x80") & 0x7FFF, (16 * 65 - 128) & 0x7FFF);
 }
 
 TEST(HelpFileName, ExtensionReplacedOrAppended) {
@@ -75,8 +78,9 @@ TEST_F(HelpLibraryTest, ReadsInBlocksAndContinues) {
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(got, "threelas");
     lines = 8;
+    // The last line has no line feed: its characters are read, the line is not counted.
     EXPECT_EQ(read(library, "ignored", -11, lines, got), 0);
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(lines, 0);
     EXPECT_EQ(got.substr(0, 30), "t line without its line feed  ");
     // Nothing is left to continue; the next text starts afresh.
     EXPECT_EQ(read(library, "K1", 1, lines, got), -10);
@@ -130,6 +134,7 @@ TEST_F(HelpLibraryTest, DamagedLibrariesGiveAStatus) {
       {"no slots", with(good, 1, std::string(2, '\0')), "-", -5},
       {"slot table past the end", with(good, 1, "\xFF\x00"), "-", -5},
       {"chain past the end", with(good, 7, "\xFF\x7F"), "-", -5},
+      {"chain before the file's start", with(good, 7, std::string("\0\x80", 2)), "-", -5},
       {"key without its end", good.substr(0, 10), "-", -5},
       {"text offset past the end", with(good, 11, "\xFF\xFF\x7F"), "-", -5},
       {"text longer than the file", with(good, 15, "\xFF\x7F"), "-", -5},
@@ -150,6 +155,19 @@ TEST_F(HelpLibraryTest, DamagedLibrariesGiveAStatus) {
     std::string got;
     EXPECT_EQ(read("D", "K", 0, lines, got), c.status);
   }
+}
+
+// A bucket entry is signed: a base past the chains with a negative entry leads back to them.
+TEST_F(HelpLibraryTest, NegativeBucketOffsetFromTheBase) {
+  std::string hlp = testing::write_plain_library({{"K", "text\n"}}, 1);
+  hlp.replace(3, 4, std::string("\x6D\0\0\0", 4));  // base 9 + 100
+  hlp.replace(7, 2, "\x9C\xFF");                    // -100
+  write_file(dir_ / "N.HLP", hlp);
+  std::int16_t lines = 8;
+  std::string got;
+  EXPECT_EQ(read("N", "K", 0, lines, got), 0);
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(got.substr(0, 5), "text ");
 }
 
 }  // namespace

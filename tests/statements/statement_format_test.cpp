@@ -71,6 +71,7 @@ TEST_F(FieldRoutinesTest, FilledValuesAreCountedByTypeAndStep) {
       {0, " ", "D", 13, 10, -1, 2, -1},  // downward
       {0, " ", "D", 13, 10, 1, 0, 1},    // an empty range
       {0, " ", "SH", 1, 3, 1, 1, 1},     // the second field set
+      {0, " ", " d", 10, 13, 1, 2, 1},   // leading blanks trimmed too
       {0, " ", "H", 1, 3, 1, 0, 1},
       {0, " ", "Q", 1, 3, 1, 0, 1},  // an unknown type counts nothing
   };

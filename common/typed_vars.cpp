@@ -83,19 +83,7 @@ int type_number(char letter) {
   return (letter >= 'A' && letter <= 'H') ? letter - 'A' + 1 : 0;
 }
 
-}  // namespace
-
-std::string tv_field_key(std::int64_t i) {
-  return "TVFIELDS(" + NUMSTR(i) + ")";
-}
-
-void LOADLAYOUT() {
-  StateBlock& s = state();
-  FILEREC& slot = current_slot();
-  const int number = dos().free_file();
-  dos().open(slot.FTLAYOUT.str(), FileMode::input, number);
-  CloseOnExit closer(number);
-
+void read_layout(StateBlock& s, FILEREC& slot, int number) {
   slot.FTRECLEN = read_integer(number);
   slot.FTFIELDS = read_integer(number);
   if (slot.FTFIELDS < 0) raise_error(9);
@@ -113,11 +101,9 @@ void LOADLAYOUT() {
       s.TVFIELDS(i) = std::string(static_cast<std::size_t>(entry.TMINDEX), ' ');
     }
   }
-  slot.FTFIELDED = 0;
 }
 
-void OPENTVDATA() {
-  FILEREC& slot = current_slot();
+void open_data(FILEREC& slot) {
   if (slot.FTOPEN != -1) {
     if (slot.FTRECLEN < 1) raise_error(59);
     const int number = dos().free_file();
@@ -130,6 +116,28 @@ void OPENTVDATA() {
     FIELDTVDATA();
     slot.FTFIELDED = -1;
   }
+}
+}  // namespace
+
+std::string tv_field_key(std::int64_t i) {
+  return "TVFIELDS(" + NUMSTR(i) + ")";
+}
+
+void LOADLAYOUT() {
+  StateBlock& s = state();
+  FILEREC& slot = current_slot();
+  const int number = dos().free_file();
+  dos().open(slot.FTLAYOUT.str(), FileMode::input, number);
+  CloseOnExit closer(number);
+  // A layout that does not hold together is reported as an error about the layout file.
+  about_file(slot.FTLAYOUT.str(), [&] { read_layout(s, slot, number); });
+  slot.FTFIELDED = 0;
+}
+
+void OPENTVDATA() {
+  FILEREC& slot = current_slot();
+  // The record length and the fields come from the layout: their errors are about it.
+  about_file(slot.FTLAYOUT.str(), [&] { open_data(slot); });
 }
 
 void FIELDTVDATA() {

@@ -26,6 +26,16 @@ std::size_t checked_record_length(FileMode mode, std::size_t record_length) {
   if (record_length > kMaxRecordLength) raise_error(59);
   return record_length;
 }
+
+// Where a path is or would be on the host: below a missing folder, the rest as given.
+fs::path host_location(const DriveTable& drives, const DosPath& path) {
+  try {
+    return drives.host_path(path);
+  } catch (const RuntimeError& error) {
+    if (error.number() != 76 || path.parts.empty()) throw;
+    return host_location(drives, path.parent()) / path.name();
+  }
+}
 }  // namespace
 
 Dos& dos() {
@@ -147,11 +157,20 @@ void Dos::note_file(const RuntimeError& error, std::string_view name) const noex
       if (classify_device(file.dos_name).kind != DeviceKind::none) return;
       const DosPath full = drives_.resolve(file.dos_name);
       file.dos_name = full.text();
-      file.host_path = drives_.host_path(full).string();
+      file.host_path = host_location(drives_, full).string();
     } catch (const RuntimeError&) {
       // The name has no full form or no place on the host: it is reported as given.
     }
     error.note_file(std::move(file));
+  } catch (...) {
+  }
+}
+
+void Dos::note_open_file(const RuntimeError& error, int number) const noexcept {
+  if (error.file() || !files_.is_open(number)) return;
+  try {
+    const OpenFile& f = files_.at(number);
+    if (!f.is_device()) error.note_file({f.name, f.host.string()});
   } catch (...) {
   }
 }
@@ -161,7 +180,7 @@ void Dos::close(int number) {
 }
 
 void Dos::flush(int number) {
-  retryable([&] {
+  on_file(number, [&] {
     OpenFile& f = files_.at(number);
     check_fault(f.name);
     if (!f.is_device()) f.file.sync();
@@ -174,7 +193,7 @@ void Dos::close_all() {
 }
 
 bool Dos::eof(int number) {
-  return retryable([&] {
+  return on_file(number, [&] {
     OpenFile& f = files_.at(number);
     check_fault(f.name);
     switch (f.mode) {

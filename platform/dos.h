@@ -91,6 +91,8 @@ class Dos {
   // Adds to an error the file of a name it was about: its full DOS name and host path, as far
   // as they can be found (devices are left out).
   void note_file(const RuntimeError& error, std::string_view name) const noexcept;
+  // The same for the file open as `number`, when one is.
+  void note_open_file(const RuntimeError& error, int number) const noexcept;
 
   // --- files by number -----------------------------------------------------------------------
   int free_file() const;  // FREEFILE; 67 when none is free
@@ -165,6 +167,18 @@ class Dos {
   void restore(const DosState& state);
 
  private:
+  // Runs an operation on file `number` that the handler may retry; its errors name the file.
+  template <class Op>
+  auto on_file(int number, Op&& op) -> decltype(op()) {
+    return retryable([&]() -> decltype(op()) {
+      try {
+        return op();
+      } catch (const RuntimeError& error) {
+        note_open_file(error, number);
+        throw;
+      }
+    });
+  }
   OpenFile& writable(int number);
   OpenFile& readable(int number);
   OpenFile& random_file(int number);

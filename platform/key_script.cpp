@@ -126,6 +126,10 @@ ParsedScript parse_key_script(std::string_view text) {
   ParsedScript out;
   std::size_t i = 0;
   while (i < text.size()) {
+    if (out.items.size() >= kMaxScriptItems) {
+      out.error = "more than " + std::to_string(kMaxScriptItems) + " keys";
+      return out;
+    }
     const char c = text[i];
     if (c == '\r' || c == '\n') {
       ++i;

@@ -15,6 +15,7 @@
 //   format_key_script(keys)  keys back in this notation (used to keep the key buffer)
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ struct ParsedScript {
   std::string error;  // empty when the text was read in full
   bool ok() const { return error.empty(); }
 };
+
+// A script holds at most this many keys and waits (a longer one is an error), so that a stray
+// file cannot take the memory of the machine.
+inline constexpr std::size_t kMaxScriptItems = 1'000'000;
 
 ParsedScript parse_key_script(std::string_view text);
 std::string format_key_script(std::span<const Key> keys);

@@ -126,7 +126,7 @@ void Dos::put(int number) {
 }
 
 void Dos::get_at(int number, std::int64_t record, bool next) {
-  retryable([&] {
+  on_file(number, [&] {
     OpenFile& f = random_file(number);
     check_fault(f.name);
     read_record(f, record_of(f, record, next), f.buffer);
@@ -134,7 +134,7 @@ void Dos::get_at(int number, std::int64_t record, bool next) {
 }
 
 void Dos::put_at(int number, std::int64_t record, bool next) {
-  retryable([&] {
+  on_file(number, [&] {
     OpenFile& f = random_file(number);
     check_fault(f.name);
     write_record(f, record_of(f, record, next), f.buffer);
@@ -142,7 +142,7 @@ void Dos::put_at(int number, std::int64_t record, bool next) {
 }
 
 void Dos::get_record(int number, std::int64_t record, std::span<char> image) {
-  retryable([&] {
+  on_file(number, [&] {
     OpenFile& f = random_file(number);
     if (image.size() > f.record_length) raise_error(59);
     check_fault(f.name);
@@ -153,7 +153,7 @@ void Dos::get_record(int number, std::int64_t record, std::span<char> image) {
 }
 
 void Dos::put_record(int number, std::int64_t record, std::string_view image) {
-  retryable([&] {
+  on_file(number, [&] {
     OpenFile& f = random_file(number);
     if (image.size() > f.record_length) raise_error(59);
     check_fault(f.name);
@@ -177,7 +177,7 @@ void Dos::put_bytes(int number, std::string_view bytes) {
 }
 
 std::string Dos::read_bytes_at(int number, std::int64_t position, std::size_t count, bool current) {
-  return retryable([&] {
+  return on_file(number, [&] {
     OpenFile& f = files_.at(number);
     if (f.mode != FileMode::binary) raise_error(54);
     check_fault(f.name);
@@ -190,7 +190,7 @@ std::string Dos::read_bytes_at(int number, std::int64_t position, std::size_t co
 }
 
 void Dos::write_bytes_at(int number, std::int64_t position, std::string_view bytes, bool current) {
-  retryable([&] {
+  on_file(number, [&] {
     OpenFile& f = files_.at(number);
     if (f.mode != FileMode::binary) raise_error(54);
     check_fault(f.name);

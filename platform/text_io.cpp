@@ -91,19 +91,19 @@ void Dos::write_seq(OpenFile& f, std::string_view bytes) {
 }
 
 std::string Dos::input_item(int number) {
-  return retryable([&] { return read_item(readable(number), false); });
+  return on_file(number, [&] { return read_item(readable(number), false); });
 }
 
 double Dos::input_number(int number) {
-  return VAL(retryable([&] { return read_item(readable(number), true); }));
+  return VAL(on_file(number, [&] { return read_item(readable(number), true); }));
 }
 
 Amount Dos::input_amount(int number) {
-  return val_amount(retryable([&] { return read_item(readable(number), true); }));
+  return val_amount(on_file(number, [&] { return read_item(readable(number), true); }));
 }
 
 std::string Dos::line_input(int number) {
-  return retryable([&] {
+  return on_file(number, [&] {
     OpenFile& f = readable(number);
     if (f.peek_text() < 0) raise_error(62);
     std::string line;
@@ -115,11 +115,11 @@ std::string Dos::line_input(int number) {
 }
 
 void Dos::print(int number, std::string_view text) {
-  retryable([&] { write_seq(writable(number), text); });
+  on_file(number, [&] { write_seq(writable(number), text); });
 }
 
 void Dos::print_line(int number, std::string_view text) {
-  retryable([&] {
+  on_file(number, [&] {
     std::string line(text);
     line += "\r\n";
     write_seq(writable(number), line);
@@ -136,7 +136,7 @@ void Dos::write_line(int number, std::span<const std::string> items) {
 }
 
 void Dos::tab_to(int number, int column) {
-  retryable([&] {
+  on_file(number, [&] {
     OpenFile& f = writable(number);
     const int target = column < 1 ? 1 : column;
     std::string fill;

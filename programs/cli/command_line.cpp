@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <vector>
 
 namespace ts {
 
@@ -81,6 +82,11 @@ CommandLineResult parse_command_line(std::span<const std::string> args) {
   }
   if (command != "run") return fail("unknown command \"" + command + "\"");
   line.action = CommandLine::Action::run;
+  // The options that hold one value; the others may be given again for more values.
+  static constexpr std::string_view kSingle[] = {"--state",        "--keys",   "--keys-file",
+                                                 "--screen",       "--date",   "--time",
+                                                 "--screen-attrs", "--screens"};
+  std::vector<std::string> given;
 
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::string arg = args[i];
@@ -103,6 +109,11 @@ CommandLineResult parse_command_line(std::span<const std::string> args) {
         "--keys-file", "--screen", "--screen-attrs", "--screens", "--date",    "--time"};
     if (std::find(std::begin(kOptions), std::end(kOptions), option) == std::end(kOptions))
       return fail("unknown option " + option);
+    if (std::find(std::begin(kSingle), std::end(kSingle), option) != std::end(kSingle)) {
+      if (std::find(given.begin(), given.end(), option) != given.end())
+        return fail(option + " given more than once");
+      given.push_back(option);
+    }
     if (inline_value) {
       value = arg.substr(eq + 1);
     } else {

@@ -2,12 +2,13 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -23,12 +24,22 @@ namespace {
 constexpr const char* kDefaultDate = "01-01-1996";
 constexpr const char* kDefaultTime = "12:00:00";
 
-bool read_file(const std::string& path, std::string& out) {
+// A keys file is at most as large as a state file may be.
+constexpr std::size_t kMaxKeysFileBytes = std::size_t{16} << 20;
+
+// Reads a whole file, through a bounded buffer so that a device or a pipe stops at the limit
+// too; false when it cannot be read, with `too_large` set when it is past the limit.
+bool read_file(const std::string& path, std::string& out, bool& too_large) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
+  std::array<char, 65536> chunk;
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    out.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (out.size() > kMaxKeysFileBytes) {
+      too_large = true;
+      return false;
+    }
+  }
   return !in.bad();
 }
 
@@ -97,8 +108,11 @@ std::unique_ptr<PlatformSession> PlatformSession::start(const CommandLine& line,
   std::optional<std::string> script = line.keys;
   if (line.keys_file) {
     std::string text;
-    if (!read_file(*line.keys_file, text)) {
-      error = "--keys-file: cannot read " + *line.keys_file;
+    bool too_large = false;
+    if (!read_file(*line.keys_file, text, too_large)) {
+      error = "--keys-file: " + (too_large ? *line.keys_file + " is larger than " +
+                                                 std::to_string(kMaxKeysFileBytes >> 20) + " MiB"
+                                           : "cannot read " + *line.keys_file);
       return nullptr;
     }
     script = text;

@@ -149,10 +149,9 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
   out.flush();
   return status;
 }
-}  // namespace
 
-int run_taxsuite(std::string_view invoked_as, std::span<const std::string> args,
-                 const ProgramRegistry& registry, std::ostream& out, std::ostream& err) {
+int run_command(std::string_view invoked_as, std::span<const std::string> args,
+                const ProgramRegistry& registry, std::ostream& out, std::ostream& err) {
   try {
     std::vector<std::string> all(args.begin(), args.end());
     std::string self = program_key(invoked_as);
@@ -184,6 +183,21 @@ int run_taxsuite(std::string_view invoked_as, std::span<const std::string> args,
     err << "taxsuite: internal error\n";
   }
   return 1;
+}
+
+// A failed write of standard output (a full disk) fails the command: what it
+// printed is incomplete.
+int checked_output(int status, std::ostream& out, std::ostream& err) {
+  out.flush();
+  if (out) return status;
+  err << "taxsuite: standard output could not be written\n";
+  return status == 0 ? 1 : status;
+}
+}  // namespace
+
+int run_taxsuite(std::string_view invoked_as, std::span<const std::string> args,
+                 const ProgramRegistry& registry, std::ostream& out, std::ostream& err) {
+  return checked_output(run_command(invoked_as, args, registry, out, err), out, err);
 }
 
 }  // namespace ts

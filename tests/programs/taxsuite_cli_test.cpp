@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "common/reset_all.h"
 #include "common/state_block.h"
+#include "common/typed_vars.h"
+#include "platform/dos.h"
+#include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
 #include "platform/state_file.h"
@@ -108,6 +112,7 @@ TEST_F(TaxsuiteCliTest, BadUseExitsTwoAndLeavesTheStateFileAlone) {
       {"run", "A", "--lpt", "4=x", "--state", state_.string()},          // bad port
       {"run", "A", "--date", "02-30-1995", "--state", state_.string()},  // no such day
       {"run", "A", "--keys", "x", "--keys-file", "k", "--state", state_.string()},
+      {"run", "A", "--state", state_.string(), "--state", state_.string()},  // given twice
       {"run"},
       {"frobnicate"},
   };
@@ -151,11 +156,71 @@ TEST_F(TaxsuiteCliTest, MessagesSayWhatIsWrong) {
       {{"run", "NOSUCH", state}, 2, "(taxsuite list shows them)"},
       {{"run", "WAIT", state}, 3, "WAIT waited for a key, but no keys were given"},
       {{"run", "WAIT", state, "--keys", ""}, 3, "the scripted keys ran out while WAIT waited"},
+      {{"run", "A", state, "--date=01-01-1995", "--date", "01-02-1995"},
+       2,
+       "taxsuite: --date given more than once\n"},
+      {{"run", "A", state, "--keys", std::string(kMaxScriptItems + 1, 'x')},
+       2,
+       "scripted keys: more than 1000000 keys"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), c.status) << c.message;
     EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
   }
+}
+
+// A keys file past the size limit is refused before it is read whole, as a state file is.
+TEST_F(TaxsuiteCliTest, OversizedKeysFileIsRefused) {
+  const fs::path keys = dir_ / "keys.txt";
+  write_file(keys, std::string((std::size_t{16} << 20) + 1, 'x'));
+  EXPECT_EQ(run({"run", "A", "--state", state_.string(), "--keys-file", keys.string()}), 2);
+  EXPECT_NE(err_.str().find("keys.txt is larger than 16 MiB"), std::string::npos) << err_.str();
+  EXPECT_EQ(seen_, -1);
+}
+
+// An unhandled error about a file names the DOS file and where it is on the host: a file below
+// a missing folder, a record of an open file, a layout that gives no record length.
+TEST_F(TaxsuiteCliTest, ErrorsNameTheirFile) {
+  registry_.add("NODIR", [] { dos().open("DATA\\X.DAT", FileMode::input, 1); });
+  registry_.add("RECORD", [] {
+    dos().open("X.DAT", FileMode::random, 1, 4);
+    const std::string image(8, 'x');
+    dos().put_record(1, 1, image);
+  });
+  registry_.add("LAYOUT", [] {
+    StateBlock& s = state();
+    s.FILESLOT = 1;
+    s.FILETAB(1).FTLAYOUT = "K1.LAY";
+    s.FILETAB(1).FTDATA = "K1.DAT";
+    LOADLAYOUT();
+    OPENTVDATA();
+  });
+  write_file(dir_ / "K1.LAY", "0,1\r\nA,1\r\n");
+  const std::string host = fs::weakly_canonical(dir_).string();
+  struct Case {
+    const char* program;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"NODIR", "error 76 was about C:\\DATA\\X.DAT (on the host " + host + "/DATA/X.DAT)"},
+      {"RECORD", "error 59 was about C:\\X.DAT (on the host " + host + "/X.DAT)"},
+      {"LAYOUT", "error 59 was about C:\\K1.LAY (on the host " + host + "/K1.LAY)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run({"run", c.program, "--state", state_.string(), "--drive", "C=" + dir_.string()}),
+              1);
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+  }
+}
+
+// A failed write of standard output fails the command.
+TEST_F(TaxsuiteCliTest, UnwritableOutputIsExitOne) {
+  struct Full : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+  } full;
+  std::ostream out(&full);
+  EXPECT_EQ(run_taxsuite("taxsuite", std::vector<std::string>{"list"}, registry_, out, err_), 1);
+  EXPECT_EQ(err_.str(), "taxsuite: standard output could not be written\n");
 }
 
 TEST_F(TaxsuiteCliTest, Help) {

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Builds taxsuite and runs the main job on the sample return in examples/: the Form 1120
-# calculation chain on examples/c1120, then the table of the cells it changed, each with what it
-# is. The computed return stays in build/sample/c1120 (state file before and after, list files).
+# Builds taxsuite and runs an example of examples/ (no name: c1120, the Form 1120 calculation):
+#   scripts/sample.sh [NAME]
+# The example runs in build/sample/NAME, which it leaves as the runs left it; what it shows is
+# scripts/run_example.sh's (the runs, the state cells that changed, the files written).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+name=${1:-c1120}
+if [ $# -gt 1 ] || [ ! -f "examples/$name/commands" ]; then
+  echo "usage: $0 [NAME]   NAME one of: $(cd examples && ls -d */ | tr -d / | tr '\n' ' ')" >&2
+  exit 2
+fi
 scripts/deps.sh
 jobs=${TAXSUITE_JOBS:-$(nproc)}
 mkdir -p build
 log=build/sample-build.log
 
-# The Release build that scripts/test.sh also uses; only the binary is built. The log is shown
-# when the build fails, without its progress and status lines.
+# The Release build of scripts/test.sh, configured alike; only the binary is built. The log is
+# shown when the build fails, without its progress and status lines.
 echo "Building taxsuite in build/release (Release) ..."
-if ! CXX=g++ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1; then
+if ! scripts/configure.sh release >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
@@ -22,17 +28,9 @@ if ! cmake --build build/release --target taxsuite -j "$jobs" >>"$log" 2>&1; the
   exit 1
 fi
 
-taxsuite="$PWD/build/release/bin/taxsuite"
-work=build/sample/c1120
-rm -rf "$work"
-mkdir -p "$work"
-cp examples/c1120/STATE.json "$work/STATE.json"
-cp examples/c1120/STATE.json "$work/before.json"
+work=build/sample/$name
+echo "Example $name, in $work (drive C:):"
 echo
-echo "taxsuite run CVORN1 --state STATE.json   (in $work)"
-(cd "$work" && "$taxsuite" run CVORN1 --state STATE.json)
+scripts/run_example.sh build/release/bin/taxsuite "$name" "$work"
 echo
-scripts/state_changes.sh --labels examples/c1120/cells.txt "$work/before.json" "$work/STATE.json"
-echo
-echo "The computed return is in $PWD/$work (STATE.json after the run, before.json as it was):"
-ls "$work" | sed 's/^/  /'
+echo "The example is in $PWD/$work as the runs left it (.before/ holds the state file before)."

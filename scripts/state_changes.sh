@@ -1,11 +1,13 @@
 #!/bin/sh
 # Lists the members of the shared state block that differ between two state files, one line per
 # cell: member, index, value before and value after. Reads the fixed layout of the state file
-# writer (two-space indents, one entry per line).
+# writer (two-space indents, one entry per line). The run time's own members ("$files",
+# "$screen", "$keys": open files, screen, key buffer) are left out.
 #
 # With --labels FILE, each cell the file names gets its label, and a cell marked "date" is shown
 # as the date its day serial stands for. The file holds one cell per line, "MEMBER INDEX KIND
 # LABEL" (KIND "date" or "-"; INDEX as this script prints it); lines starting with # are notes.
+# A cell the file does not name is counted in a note on standard error.
 set -eu
 labels=/dev/null
 if [ $# -ge 1 ] && [ "$1" = --labels ]; then
@@ -17,6 +19,12 @@ if [ $# -ne 2 ]; then
   echo "usage: $0 [--labels FILE] BEFORE.json AFTER.json" >&2
   exit 2
 fi
+for file in "$labels" "$1" "$2"; do
+  if [ ! -r "$file" ] || [ -d "$file" ]; then
+    echo "$0: cannot read $file" >&2
+    exit 2
+  fi
+done
 
 flatten() {
   awk '
@@ -37,6 +45,7 @@ flatten() {
       path[depth] = key
       if (value == "{") next
       name = path[1]
+      if (name ~ /^\$/) next
       index_text = ""
       for (i = 2; i <= depth; i++) index_text = index_text (i > 2 ? "." : "") path[i]
       if (index_text == "") index_text = "-"
@@ -92,10 +101,14 @@ awk -F '\t' '
     }
     {
       k = $1 "\t" $2
+      if (cell != "" && !(k in label)) unlabelled++
       before = $3
       after = $4
       if (kind[k] == "date") { before = serial_date(before); after = serial_date(after) }
       line = sprintf("%-10s %9s  %14s  %14s  %s", $1, $2, before, after, label[k])
       sub(/ +$/, "", line)
       print line
+    }
+    END {
+      if (unlabelled) printf "%d of the cells have no label in %s\n", unlabelled, labels > "/dev/stderr"
     }'

@@ -72,7 +72,7 @@ SlbOpened slb_open_file(std::string_view dos_name) {
     if (std::filesystem::is_directory(host, ec)) return {nullptr, slb_status_of_error(75)};
     const std::string name = full.text();
     dos().check_fault(name);
-    HostFile file = HostFile::open(host, HostFile::Access::read, false, false, true);
+    HostFile file = dos().read_host_file(dos_name, host);
     return {std::make_unique<SlbFileSource>(name, std::move(file)), SLB_OK};
   } catch (const RuntimeError& e) {
     return {nullptr, slb_status_of_error(e.number())};

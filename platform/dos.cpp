@@ -82,6 +82,11 @@ fs::path Dos::host_path(std::string_view name) const {
   return drives_.host_path(drives_.resolve(cleaned));
 }
 
+HostFile Dos::read_host_file(std::string_view name, const fs::path& host) const {
+  return HostFile::open_in_drive(drives_.root(resolve(name).drive), host, HostFile::Access::read,
+                                 false, false);
+}
+
 int Dos::free_file() const {
   return files_.free_number();
 }
@@ -125,20 +130,21 @@ void Dos::open_one(std::string_view name, FileMode mode, int number, std::size_t
   if (const OpenFile* other = files_.find_host(f.host);
       other && (writes(mode) || writes(other->mode)))
     raise_error(55, f.name);
+  const fs::path& root = drives_.root(full.drive);
   switch (mode) {
     case FileMode::input:
-      f.file = HostFile::open(f.host, HostFile::Access::read, false, false, true);
+      f.file = HostFile::open_in_drive(root, f.host, HostFile::Access::read, false, false);
       break;
     case FileMode::output:
-      f.file = HostFile::open(f.host, HostFile::Access::write, true, truncate, true);
+      f.file = HostFile::open_in_drive(root, f.host, HostFile::Access::write, true, truncate);
       break;
     case FileMode::append:
-      f.file = HostFile::open(f.host, HostFile::Access::write, true, false, true);
+      f.file = HostFile::open_in_drive(root, f.host, HostFile::Access::write, true, false);
       f.pos = f.file.size();
       break;
     case FileMode::random:
     case FileMode::binary:
-      f.file = HostFile::open(f.host, HostFile::Access::read_write, true, false, true);
+      f.file = HostFile::open_in_drive(root, f.host, HostFile::Access::read_write, true, false);
       break;
   }
   files_.add(std::move(f));

@@ -86,6 +86,9 @@ class Dos {
   DosPath resolve(std::string_view name) const;
   // Host location of a name; raises 64, 75, 76 as the name requires.
   std::filesystem::path host_path(std::string_view name) const;
+  // Opens the host file of a name (at `host`, its host_path) for reading, beneath its drive's
+  // folder: a regular file only, a link that leads outside is error 75.
+  HostFile read_host_file(std::string_view name, const std::filesystem::path& host) const;
   // Raises the injected fault of a full DOS name or device, if one is pending.
   void check_fault(std::string_view full_name) { faults_.check(full_name); }
   // Adds to an error the file of a name it was about: its full DOS name and host path, as far

@@ -254,6 +254,24 @@ void replace_with(const fs::path& temp, std::string_view fault_name, std::string
   });
 }
 
+namespace {
+// The bytes of one drive file into another (made or emptied), both opened beneath their drives.
+void copy_in_drives(const FileRef& src, const FileRef& dst) {
+  const DriveTable& drives = dos().drives();
+  const HostFile in = HostFile::open_in_drive(drives.root(src.path.drive), src.host,
+                                              HostFile::Access::read, false, false);
+  const HostFile out = HostFile::open_in_drive(drives.root(dst.path.drive), dst.host,
+                                               HostFile::Access::write, true, true);
+  std::string buffer(1 << 16, '\0');
+  for (std::int64_t offset = 0;;) {
+    const std::size_t got = in.read_at(offset, buffer);
+    if (got == 0) break;
+    out.write_at(offset, std::string_view(buffer).substr(0, got));
+    offset += static_cast<std::int64_t>(got);
+  }
+}
+}  // namespace
+
 int FCOPY(std::string_view from, std::string_view to) {
   return status_of([&] {
     const FileRef src = file_ref(from);
@@ -263,8 +281,7 @@ int FCOPY(std::string_view from, std::string_view to) {
     std::error_code ec;
     if (fs::exists(dst.host, ec) && fs::equivalent(src.host, dst.host, ec)) raise_error(75);
     if (fs::is_directory(dst.host, ec)) raise_error(75, dst.path.text());
-    fs::copy_file(src.host, dst.host, fs::copy_options::overwrite_existing, ec);
-    if (ec) raise_error(dos_error_from_errno(ec.value()), dst.path.text());
+    copy_in_drives(src, dst);
     const auto stamp = fs::last_write_time(src.host, ec);
     if (!ec) fs::last_write_time(dst.host, stamp, ec);
   });
@@ -328,7 +345,8 @@ std::int32_t line_count(std::string_view name) {
   try {
     const FileRef ref = file_ref(name);
     if (!is_file(ref.host)) return -1;
-    file = HostFile::open(ref.host, HostFile::Access::read, false, false, true);
+    file = HostFile::open_in_drive(dos().drives().root(ref.path.drive), ref.host,
+                                   HostFile::Access::read, false, false);
   } catch (const RuntimeError&) {
     return -1;
   }

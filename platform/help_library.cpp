@@ -53,7 +53,7 @@ std::optional<std::string> read_whole_file(std::string_view dos_name) {
     const std::filesystem::path host = dos().host_path(dos_name);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(host, ec)) return std::nullopt;
-    HostFile file = HostFile::open(host, HostFile::Access::read, false, false, true);
+    HostFile file = dos().read_host_file(dos_name, host);
     const std::int64_t size = file.size();
     if (size < 0 || size > kMaxLibraryBytes) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');

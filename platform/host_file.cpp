@@ -80,28 +80,32 @@ namespace {
 }
 }  // namespace
 
-HostFile HostFile::open(const std::filesystem::path& path, Access access, bool create,
-                        bool truncate, bool regular_only) {
+namespace {
+int open_flags(HostFile::Access access, bool create, bool truncate, bool regular_only) {
   int flags = O_CLOEXEC;
   // Not blocking, so that the open of a pipe returns at once and is refused below.
   if (regular_only) flags |= O_NONBLOCK;
   switch (access) {
-    case Access::read:
+    case HostFile::Access::read:
       flags |= O_RDONLY;
       break;
-    case Access::write:
+    case HostFile::Access::write:
       flags |= O_WRONLY;
       break;
-    case Access::read_write:
+    case HostFile::Access::read_write:
       flags |= O_RDWR;
       break;
-    case Access::append:
+    case HostFile::Access::append:
       flags |= O_WRONLY | O_APPEND;
       break;
   }
   if (create) flags |= O_CREAT;
   if (truncate) flags |= O_TRUNC;
-  const int fd = ::open(path.c_str(), flags, 0666);
+  return flags;
+}
+}  // namespace
+
+HostFile HostFile::opened(int fd, const std::filesystem::path& path, bool regular_only) {
   if (fd < 0) raise_errno(path.string());
   struct stat st {};
   if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || (regular_only && !S_ISREG(st.st_mode)))) {
@@ -110,6 +114,19 @@ HostFile HostFile::open(const std::filesystem::path& path, Access access, bool c
   }
   if (regular_only) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return HostFile(fd);
+}
+
+HostFile HostFile::open(const std::filesystem::path& path, Access access, bool create,
+                        bool truncate, bool regular_only) {
+  const int flags = open_flags(access, create, truncate, regular_only);
+  return opened(::open(path.c_str(), flags, 0666), path, regular_only);
+}
+
+HostFile HostFile::open_in_drive(const std::filesystem::path& root,
+                                 const std::filesystem::path& path, Access access, bool create,
+                                 bool truncate) {
+  const int flags = open_flags(access, create, truncate, true);
+  return opened(open_beneath(root, path, flags, 0666), path, true);
 }
 
 HostFile HostFile::create_beside(const std::filesystem::path& target,

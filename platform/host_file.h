@@ -20,6 +20,13 @@ int dos_error_from_errno(int err) noexcept;
 int open_unique_beside(const std::filesystem::path& target, unsigned mode,
                        std::filesystem::path& created) noexcept;
 
+// Opens `path`, a location inside the folder `root` (both absolute), with open(2) `flags`:
+// symbolic links on the way are resolved first and must stay inside `root`, then the open
+// goes relative to `root` and follows no link, so that a link swapped in meanwhile is refused
+// (ELOOP) instead of leading outside. Returns the descriptor, or -1 with errno set.
+int open_beneath(const std::filesystem::path& root, const std::filesystem::path& path, int flags,
+                 unsigned mode) noexcept;
+
 class HostFile {
  public:
   enum class Access { read, write, read_write, append };
@@ -30,6 +37,11 @@ class HostFile {
   // a pipe, a device or a socket is error 75, refused without waiting for its other end.
   static HostFile open(const std::filesystem::path& path, Access access, bool create, bool truncate,
                        bool regular_only = false);
+  // Opens a file of a drive whose folder is `root` (open_beneath): a regular file only, as
+  // `open` with `regular_only`; a link that leads outside the drive is error 75.
+  static HostFile open_in_drive(const std::filesystem::path& root,
+                                const std::filesystem::path& path, Access access, bool create,
+                                bool truncate);
   // A new file of its own beside `target` (open_unique_beside, mode 0666 less the umask).
   static HostFile create_beside(const std::filesystem::path& target,
                                 std::filesystem::path& created);
@@ -53,6 +65,9 @@ class HostFile {
 
  private:
   explicit HostFile(int fd) : fd_(fd) {}
+  // The file of a descriptor just opened (raises for -1), refused when it is a directory or,
+  // with `regular_only`, anything but a regular file.
+  static HostFile opened(int fd, const std::filesystem::path& path, bool regular_only);
   int fd_ = -1;
 };
 

@@ -9,8 +9,7 @@ std::optional<LineReader> LineReader::open(std::string_view name) {
   try {
     const std::string full = dos().resolve(name).text();
     dos().check_fault(full);
-    return LineReader(
-        HostFile::open(dos().host_path(name), HostFile::Access::read, false, false, true));
+    return LineReader(dos().read_host_file(name, dos().host_path(name)));
   } catch (const RuntimeError&) {
     return std::nullopt;
   }

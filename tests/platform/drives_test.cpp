@@ -7,6 +7,7 @@
 
 #include "platform/dos.h"
 #include "platform/file_services.h"
+#include "platform/host_file.h"
 #include "tests/platform/dos_fixture.h"
 
 namespace ts {
@@ -44,6 +45,43 @@ TEST_F(DrivesTest, NothingLeavesTheDrive) {
   EXPECT_FALSE(host_exists("nowhere"));
   EXPECT_FALSE(host_exists("NEW.TXT"));
   EXPECT_EQ(read_host("outside.txt"), "secret");
+}
+
+// A link swapped in after the drive table found the file (by anyone who may write in the data
+// folder) is refused by the open itself: nothing outside the drive is read, made or emptied.
+TEST_F(DrivesTest, ALinkSwappedInBeforeTheOpenIsRefused) {
+  write_host("outside/X.DAT", "secret");
+  struct Case {
+    const char* name;     // the DOS name opened
+    const char* swapped;  // the host entry of the drive replaced by a link to outside/
+    bool folder;
+  };
+  for (const Case& c :
+       {Case{"C:\\DATA\\X.DAT", "c/DATA", true}, Case{"C:\\DATA\\NEW.DAT", "c/DATA", true},
+        Case{"C:\\X.DAT", "c/X.DAT", false}}) {
+    for (const HostFile::Access access : {HostFile::Access::write, HostFile::Access::read}) {
+      SCOPED_TRACE(std::string(c.name) + (access == HostFile::Access::read ? " read" : " write"));
+      write_host("c/DATA/X.DAT", "mine");
+      write_host("c/X.DAT", "mine");
+      const fs::path found = dos().host_path(c.name);
+      fs::remove_all(host(c.swapped));
+      if (c.folder)
+        fs::create_directory_symlink(host("outside"), host(c.swapped));
+      else
+        fs::create_symlink(host("outside/X.DAT"), host(c.swapped));
+      const bool writes = access == HostFile::Access::write;
+      EXPECT_EQ(error_of([&] {
+                  if (writes)
+                    HostFile::open_in_drive(host("c"), found, access, true, true);
+                  else
+                    dos().read_host_file(c.name, found);
+                }),
+                75);
+      EXPECT_EQ(read_host("outside/X.DAT"), "secret");
+      EXPECT_FALSE(host_exists("outside/NEW.DAT"));
+      fs::remove(host(c.swapped));
+    }
+  }
 }
 
 // A pipe in a drive's folder is no DOS file: every open refuses it at once instead of waiting

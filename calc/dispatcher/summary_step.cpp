@@ -1,4 +1,5 @@
 #include "calc/dispatcher/dispatcher.h"
+#include "calc/federal_tax_summary/federal_tax_summary.h"
 
 #include <algorithm>
 #include <span>

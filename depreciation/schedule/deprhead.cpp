@@ -4,7 +4,7 @@
 
 #include "common/state_block.h"
 #include "depreciation/schedule/schedule.h"
-#include "statements/statement_channels.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

@@ -9,7 +9,7 @@
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/statement_format.h"
+#include "statements/field_formats/field_formats.h"
 
 namespace ts {
 

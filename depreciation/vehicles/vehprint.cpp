@@ -9,7 +9,7 @@
 #include "platform/dos.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/statement_channels.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

@@ -2,7 +2,7 @@
 #include "common/open_screen_library.h"
 #include "common/scoped_file.h"
 #include "common/state_block.h"
-#include "diagnostics/program/diagnostics_run.h"
+#include "diagnostics/program/program.h"
 #include "platform/dos.h"
 #include "platform/integers.h"
 

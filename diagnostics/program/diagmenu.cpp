@@ -2,7 +2,7 @@
 
 #include "common/screen_library.h"
 #include "common/state_block.h"
-#include "diagnostics/program/diagnostics_run.h"
+#include "diagnostics/program/program.h"
 #include "diagnostics/report/report.h"
 #include "platform/bar_menu.h"
 #include "platform/boxes.h"

@@ -1,4 +1,4 @@
-#include "diagnostics/program/diagnostics_program.h"
+#include "diagnostics/program/program.h"
 #include "platform/rt_error.h"
 
 namespace ts {

@@ -1,7 +1,7 @@
 #include "common/error_screen.h"
 #include "common/state_block.h"
 #include "common/typed_vars.h"
-#include "diagnostics/program/diagnostics_run.h"
+#include "diagnostics/program/program.h"
 #include "platform/dos.h"
 #include "platform/number_text.h"
 #include "platform/runner.h"

@@ -1,7 +1,7 @@
 #include "common/errmsg.h"
 #include "common/message_line.h"
 #include "common/state_block.h"
-#include "diagnostics/program/diagnostics_run.h"
+#include "diagnostics/program/program.h"
 #include "diagnostics/report/report.h"
 #include "platform/boxes.h"
 #include "platform/dos.h"

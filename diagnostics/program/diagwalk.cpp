@@ -6,7 +6,7 @@
 #include "common/popinp3.h"
 #include "common/state_block.h"
 #include "common/typed_vars.h"
-#include "diagnostics/program/diagnostics_run.h"
+#include "diagnostics/program/program.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/integers.h"

@@ -1,6 +1,6 @@
 #include "common/state_block.h"
 #include "common/text_format.h"
-#include "diagnostics/program/diagnostics_run.h"
+#include "diagnostics/program/program.h"
 #include "diagnostics/report/report.h"
 #include "platform/dos.h"
 #include "platform/integers.h"

@@ -4,7 +4,6 @@
 #include "common/message_line.h"
 #include "common/state_block.h"
 #include "diagnostics/report/report.h"
-#include "diagnostics/report/report_box.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 

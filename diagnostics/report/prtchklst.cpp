@@ -1,6 +1,5 @@
 #include "common/message_line.h"
 #include "diagnostics/report/report.h"
-#include "diagnostics/report/report_box.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -69,5 +70,14 @@ void PRTMISC2(std::string_view file_name, std::int16_t channel, std::string_view
 // PRTCHKLST: beeps, shows the menu screen again (show_menu), then the printing checklist box, and
 // returns the key that closed it (27 for Esc) after showing the menu screen once more.
 int PRTCHKLST(const std::function<void()>& show_menu);
+
+// The boxes of the report printing: 48 columns from column 16, double frame, reverse attribute.
+
+// Draws the box from row top with one inner row per text, each from two columns inside the
+// frame.
+void draw_report_box(int top, std::span<const std::string> texts);
+
+// A text centred inside the box's frame on a row.
+void centre_in_report_box(int row, std::string_view text);
 
 }  // namespace ts

@@ -1,4 +1,4 @@
-#include "diagnostics/report/report_box.h"
+#include "diagnostics/report/report.h"
 
 #include "common/state_block.h"
 #include "platform/boxes.h"

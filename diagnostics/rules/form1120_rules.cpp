@@ -1,7 +1,7 @@
 // CVETKA2: the check kinds of the Form 1120 diagnostics, by DiagCode.
 #include "common/state_block.h"
-#include "diagnostics/program/diagnostics_program.h"
-#include "diagnostics/rules/rule_terms.h"
+#include "diagnostics/program/program.h"
+#include "diagnostics/rules/rules.h"
 #include "platform/integers.h"
 #include "platform/strings.h"
 

@@ -1,4 +1,4 @@
-#include "diagnostics/rules/rule_terms.h"
+#include "diagnostics/rules/rules.h"
 
 #include <array>
 #include <span>

@@ -10,8 +10,8 @@
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
 #include "loaders1041/print_fields/print_fields.h"
 #include "platform/number_text.h"
-#include "statements/list_statements.h"
-#include "statements/statement_format.h"
+#include "statements/field_formats/field_formats.h"
+#include "statements/list_statements/list_statements.h"
 
 namespace ts {
 

@@ -6,7 +6,7 @@
 #include "loaders1041/print_fields/print_fields.h"
 #include "platform/dos.h"
 #include "platform/strings.h"
-#include "statements/page_loader.h"
+#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

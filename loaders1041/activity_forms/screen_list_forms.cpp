@@ -2,7 +2,7 @@
 #include "common/state_block.h"
 #include "loaders1041/activity_forms/activity_forms.h"
 #include "loaders1041/print_fields/print_fields.h"
-#include "statements/list_statements.h"
+#include "statements/list_statements/list_statements.h"
 
 namespace ts {
 

@@ -8,7 +8,7 @@
 #include "loaders1041/print_fields/print_fields.h"
 #include "platform/file_services.h"
 #include "platform/number_text.h"
-#include "statements/list_statements.h"
+#include "statements/list_statements/list_statements.h"
 
 namespace ts {
 

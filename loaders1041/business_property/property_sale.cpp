@@ -10,7 +10,7 @@
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/list_statements.h"
+#include "statements/list_statements/list_statements.h"
 
 namespace ts {
 

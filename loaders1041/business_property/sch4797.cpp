@@ -9,7 +9,7 @@
 #include "loaders1041/business_property/business_property.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
-#include "statements/statement_channels.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

@@ -10,9 +10,8 @@
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
-#include "statements/list_statements.h"
-#include "statements/statement_channels.h"
-#include "statements/statement_format.h"
+#include "statements/list_statements/list_statements.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

@@ -7,10 +7,10 @@
 #include "common/popinp3.h"
 #include "common/state_block.h"
 #include "loaders1041/business_schedules/business_schedules.h"
-#include "loaders1041/page_values.h"
+#include "loaders1041/page_values/page_values.h"
 #include "platform/file_services.h"
 #include "platform/strings.h"
-#include "statements/list_statements.h"
+#include "statements/list_statements/list_statements.h"
 
 namespace ts {
 

@@ -4,11 +4,11 @@
 #include "common/state_block.h"
 #include "loaders1041/business_schedules/business_schedules.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
-#include "loaders1041/page_values.h"
+#include "loaders1041/page_values/page_values.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/list_statements.h"
-#include "statements/statement_format.h"
+#include "statements/field_formats/field_formats.h"
+#include "statements/list_statements/list_statements.h"
 
 namespace ts {
 

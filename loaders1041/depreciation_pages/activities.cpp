@@ -5,7 +5,7 @@
 #include "loaders1041/depreciation_pages/depreciation_pages.h"
 #include "platform/binary_image.h"
 #include "platform/strings.h"
-#include "statements/page_loader.h"
+#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

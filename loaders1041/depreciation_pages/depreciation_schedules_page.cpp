@@ -3,7 +3,7 @@
 
 #include "depreciation/schedule/schedule.h"
 #include "loaders1041/depreciation_pages/depreciation_pages.h"
-#include "statements/statement_channels.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

@@ -9,7 +9,7 @@
 #include "loaders1041/print_fields/print_fields.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/statement_channels.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

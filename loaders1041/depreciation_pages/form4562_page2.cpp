@@ -8,7 +8,7 @@
 #include "loaders1041/print_fields/print_fields.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/statement_format.h"
+#include "statements/field_formats/field_formats.h"
 
 namespace ts {
 

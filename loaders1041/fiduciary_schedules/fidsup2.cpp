@@ -3,13 +3,13 @@
 #include "common/state_block.h"
 #include "common/text_format.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
-#include "loaders1041/page_values.h"
+#include "loaders1041/page_values/page_values.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
-#include "statements/fiduciary_statements.h"
-#include "statements/statement_channels.h"
-#include "statements/statement_format.h"
+#include "statements/fiduciary_statements/fiduciary_statements.h"
+#include "statements/field_formats/field_formats.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

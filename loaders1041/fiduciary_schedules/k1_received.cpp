@@ -2,7 +2,7 @@
 
 #include "common/state_block.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
-#include "loaders1041/page_values.h"
+#include "loaders1041/page_values/page_values.h"
 
 namespace ts {
 

@@ -5,15 +5,14 @@
 #include "common/state_block.h"
 #include "common/text_format.h"
 #include "loaders1041/grantor_letter/grantor_letter.h"
-#include "loaders1041/page_values.h"
+#include "loaders1041/page_values/page_values.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
-#include "statements/k1_letters.h"
-#include "statements/letter_files.h"
-#include "statements/page_loader.h"
+#include "statements/k1_letters/k1_letters.h"
+#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

@@ -10,8 +10,8 @@
 #include "platform/picture.h"
 #include "platform/rt_error.h"
 #include "platform/strings.h"
-#include "statements/fiduciary_statements.h"
-#include "statements/page_loader.h"
+#include "statements/fiduciary_statements/fiduciary_statements.h"
+#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

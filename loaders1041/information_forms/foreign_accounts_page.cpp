@@ -11,9 +11,8 @@
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/page_loader.h"
-#include "statements/statement_channels.h"
-#include "statements/statement_format.h"
+#include "statements/page_loader/page_loader.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

@@ -3,8 +3,8 @@
 #include "loaders1041/information_forms/information_forms.h"
 #include "loaders1041/print_fields/print_fields.h"
 #include "platform/strings.h"
-#include "statements/list_statements.h"
-#include "statements/page_loader.h"
+#include "statements/list_statements/list_statements.h"
+#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

@@ -5,8 +5,8 @@
 #include "loaders1041/installment_sales/installment_sales.h"
 #include "loaders1041/print_fields/print_fields.h"
 #include "platform/number_text.h"
-#include "statements/list_statements.h"
-#include "statements/statement_format.h"
+#include "statements/field_formats/field_formats.h"
+#include "statements/list_statements/list_statements.h"
 
 namespace ts {
 

@@ -2,7 +2,7 @@
 #include "common/dates.h"
 #include "common/state_block.h"
 #include "loaders1041/installment_sales/installment_sales.h"
-#include "statements/page_loader.h"
+#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

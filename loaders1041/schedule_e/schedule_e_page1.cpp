@@ -5,14 +5,13 @@
 #include "common/calc_helpers.h"
 #include "common/name_format.h"
 #include "common/state_block.h"
-#include "loaders1041/caller_record.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
-#include "loaders1041/page_values.h"
+#include "loaders1041/page_values/page_values.h"
 #include "loaders1041/schedule_e/schedule_e.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/list_statements.h"
-#include "statements/page_loader.h"
+#include "statements/list_statements/list_statements.h"
+#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

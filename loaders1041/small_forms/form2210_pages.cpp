@@ -2,10 +2,10 @@
 
 #include "common/state_block.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
-#include "loaders1041/page_values.h"
+#include "loaders1041/page_values/page_values.h"
 #include "loaders1041/small_forms/small_forms.h"
 #include "platform/strings.h"
-#include "statements/list_statements.h"
+#include "statements/list_statements/list_statements.h"
 
 namespace ts {
 

@@ -3,14 +3,14 @@
 #include "common/dates.h"
 #include "common/name_format.h"
 #include "common/state_block.h"
-#include "loaders1041/page_values.h"
+#include "loaders1041/page_values/page_values.h"
 #include "loaders1041/small_forms/small_forms.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/list_statements.h"
-#include "statements/page_loader.h"
-#include "statements/statement_format.h"
+#include "statements/field_formats/field_formats.h"
+#include "statements/list_statements/list_statements.h"
+#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

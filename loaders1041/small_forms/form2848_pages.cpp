@@ -3,7 +3,7 @@
 #include "calc/shared/shared.h"
 #include "common/name_format.h"
 #include "common/state_block.h"
-#include "loaders1041/page_values.h"
+#include "loaders1041/page_values/page_values.h"
 #include "loaders1041/small_forms/small_forms.h"
 
 namespace ts {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "loaders1041/page_values.h"  // put_field
+#include "loaders1041/page_values/page_values.h"  // put_field
 #include "platform/amount.h"
 
 namespace ts {

@@ -3,7 +3,7 @@
 #include "depreciation/schedule/schedule.h"
 #include "loaders990/second_loader/second_loader.h"
 #include "platform/strings.h"
-#include "statements/statement_channels.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

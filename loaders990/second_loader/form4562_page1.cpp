@@ -6,7 +6,7 @@
 #include "loaders990/second_loader/depreciation_fields.h"
 #include "loaders990/second_loader/second_loader.h"
 #include "platform/strings.h"
-#include "statements/statement_channels.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

@@ -6,7 +6,7 @@
 #include "loaders990/second_loader/second_loader.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
-#include "statements/statement_format.h"
+#include "statements/field_formats/field_formats.h"
 
 namespace ts {
 

@@ -1,7 +1,7 @@
 #include "common/calc_helpers.h"
 #include "common/dates.h"
 #include "common/state_block.h"
-#include "loaders990/page_operations.h"
+#include "loaders990/first_loader/first_loader.h"
 #include "loaders990/second_loader/second_loader.h"
 #include "platform/strings.h"
 

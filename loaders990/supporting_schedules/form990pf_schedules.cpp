@@ -6,13 +6,13 @@
 #include "common/name_format.h"
 #include "common/state_block.h"
 #include "common/text_format.h"
-#include "loaders990/page_operations.h"
+#include "loaders990/first_loader/first_loader.h"
 #include "loaders990/supporting_schedules/supporting_schedules.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
-#include "statements/statement_channels.h"
-#include "statements/statement_format.h"
+#include "statements/field_formats/field_formats.h"
+#include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
 

@@ -1,6 +1,6 @@
 #include "programs/diagnostics/diagnostics_programs.h"
 
-#include "diagnostics/program/diagnostics_program.h"
+#include "diagnostics/program/program.h"
 
 namespace ts {
 

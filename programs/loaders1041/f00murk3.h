@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "statements/page_loader.h"
+#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

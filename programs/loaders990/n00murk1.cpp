@@ -1,7 +1,7 @@
 #include "programs/loaders990/n00murk1.h"
 
-#include "loaders990/n00murk1_pages.h"
-#include "statements/form1041_pages.h"
+#include "loaders990/first_loader/first_loader.h"
+#include "statements/form1041_pages/form1041_pages.h"
 
 namespace ts {
 

@@ -1,6 +1,6 @@
 #include "programs/statements/f00murk1.h"
 
-#include "statements/form1041_pages.h"
+#include "statements/form1041_pages/form1041_pages.h"
 
 namespace ts {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/dispatcher/dispatcher.h"
+#include "calc/federal_tax_summary/federal_tax_summary.h"
 #include "common/msg_support.h"
 #include "common/reset_all.h"
 #include "common/state_block.h"

@@ -8,7 +8,7 @@
 #include "depreciation/schedule/schedule.h"
 #include "platform/rt_error.h"
 #include "platform/screen.h"
-#include "statements/statement_channels.h"
+#include "statements/statement_channels/statement_channels.h"
 #include "tests/depreciation/depreciation_fixture.h"
 
 namespace ts::testing {

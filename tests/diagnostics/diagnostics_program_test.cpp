@@ -10,7 +10,7 @@
 
 #include "common/reset_all.h"
 #include "common/typed_vars.h"
-#include "diagnostics/program/diagnostics_program.h"
+#include "diagnostics/program/program.h"
 #include "diagnostics/report/report.h"
 #include "platform/dos.h"
 #include "platform/help_library.h"

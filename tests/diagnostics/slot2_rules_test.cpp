@@ -8,7 +8,7 @@
 #include "common/reset_all.h"
 #include "common/state_block.h"
 #include "common/typed_vars.h"
-#include "diagnostics/program/diagnostics_program.h"
+#include "diagnostics/program/program.h"
 #include "platform/dos.h"
 #include "platform/strings.h"
 #include "tests/programs/test_files.h"

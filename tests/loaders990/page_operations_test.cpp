@@ -7,10 +7,10 @@
 
 #include "common/popinp3.h"
 #include "common/state_block.h"
-#include "loaders990/page_operations.h"
+#include "loaders990/first_loader/first_loader.h"
 #include "platform/strings.h"
-#include "statements/page_loader.h"
-#include "statements/statement_channels.h"
+#include "statements/page_loader/page_loader.h"
+#include "statements/statement_channels/statement_channels.h"
 #include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {

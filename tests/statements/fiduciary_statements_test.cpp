@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/state_block.h"
-#include "statements/fiduciary_statements.h"
+#include "statements/fiduciary_statements/fiduciary_statements.h"
 #include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {

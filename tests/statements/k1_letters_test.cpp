@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "common/state_block.h"
-#include "statements/k1_letters.h"
-#include "statements/letter_files.h"
+#include "statements/k1_letters/k1_letters.h"
 #include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/state_block.h"
-#include "statements/k1_recipient_shares.h"
+#include "statements/k1_letters/k1_letters.h"
 #include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/state_block.h"
-#include "statements/k1_shares.h"
+#include "statements/k1_shares/k1_shares.h"
 #include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {

@@ -7,8 +7,7 @@
 
 #include "common/dates.h"
 #include "common/state_block.h"
-#include "statements/letter_files.h"
-#include "statements/letter_values.h"
+#include "statements/k1_letters/k1_letters.h"
 #include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {

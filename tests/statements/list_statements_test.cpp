@@ -10,9 +10,9 @@
 #include "common/state_block.h"
 #include "platform/screen.h"
 #include "platform/strings.h"
-#include "statements/list_statements.h"
-#include "statements/state_list_table.h"
-#include "statements/statement_channels.h"
+#include "statements/list_statements/list_statements.h"
+#include "statements/state_list_table/state_list_table.h"
+#include "statements/statement_channels/statement_channels.h"
 #include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {

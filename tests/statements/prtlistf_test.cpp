@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/state_block.h"
-#include "statements/list_statements.h"
-#include "statements/statement_channels.h"
+#include "statements/list_statements/list_statements.h"
+#include "statements/statement_channels/statement_channels.h"
 #include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {

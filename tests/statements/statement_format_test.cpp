@@ -6,7 +6,7 @@
 #include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/rt_error.h"
-#include "statements/statement_format.h"
+#include "statements/field_formats/field_formats.h"
 
 namespace ts {
 namespace {

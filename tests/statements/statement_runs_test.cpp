@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "common/state_block.h"
-#include "statements/page_loader.h"
-#include "statements/statement_channels.h"
-#include "statements/statement_format.h"
+#include "statements/page_loader/page_loader.h"
+#include "statements/statement_channels/statement_channels.h"
 #include "tests/statements/statement_run_fixture.h"
 
 namespace ts::testing {

@@ -1,4 +1,4 @@
-#include "statements/state_list_table.h"
+#include "statements/state_list_table/state_list_table.h"
 
 #include "tests/common/list_fixture.h"
 

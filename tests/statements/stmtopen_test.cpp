@@ -1,5 +1,5 @@
 #include "platform/dos.h"
-#include "statements/statement_channels.h"
+#include "statements/statement_channels/statement_channels.h"
 #include "tests/common/list_fixture.h"
 
 namespace ts::testing {

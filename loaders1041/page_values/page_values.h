@@ -1,0 +1,80 @@
+// The small value rules the Form 1041 supplementary loaders share: a typed value is blank when
+// its first character is a blank, an amount is printed as its decimal text, a check box as "X".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/state_block.h"
+#include "platform/amount.h"
+#include "platform/number_text.h"
+
+namespace ts {
+
+inline bool blank_value(std::string_view value) {
+  return value.empty() || value.front() == ' ';
+}
+
+// An amount as a print value: its decimal text, a minus sign kept, no leading blank.
+inline std::string amount_value(Amount value) {
+  return decimal_text(value);
+}
+
+inline Amount magnitude(Amount a) {
+  return a < Amount() ? -a : a;
+}
+
+// A flag of one typed character that begins with "Y".
+inline bool yes_flag(std::string_view flag) {
+  return !flag.empty() && flag.front() == 'Y';
+}
+
+// TVD(i) read as an amount.
+inline Amount tvd_amount(int i) {
+  return val_amount(state().TVD(i));
+}
+
+inline Amount& amount_cell(int n) {
+  return state().AMOUNTS(n);
+}
+
+// How many of TVD(first) to TVD(last) are filled.
+inline std::int16_t filled_tvd(int first, int last) {
+  std::int16_t n = 0;
+  for (int i = first; i <= last; ++i)
+    if (!blank_value(state().TVD(i))) ++n;
+  return n;
+}
+
+// A net result limited to the amount at risk: a loss larger than the entered limit (when it is
+// entered) becomes minus the limit.
+inline Amount at_risk_limited(Amount result, std::string_view limit) {
+  if (blank_value(limit) || result >= Amount()) return result;
+  const Amount at_risk = magnitude(val_amount(limit));
+  return at_risk < -result ? -at_risk : result;
+}
+
+// Print field n := text (built as a string first: GCC 12 warns falsely on a literal assigned).
+inline void put_field(int n, std::string_view text) {
+  state().FLDVAL(n) = std::string(text);
+}
+
+// The check-box mark "X" in print field n.
+inline void mark_box(int n) {
+  put_field(n, "X");
+}
+
+inline void empty_fields(int first, int last) {
+  for (int f = first; f <= last; ++f) put_field(f, "");
+}
+
+// A page that read another slot's records while the caller's own slot was that one gives the
+// caller its record back.
+
+// With FILESLOT back at `slot`: loads the slot's layout, opens its data file and reads its current
+// record (FTCURREC) into the typed values again, when that record lies inside the file. The file
+// stays open, as the caller had it.
+void reread_caller_record(std::int16_t slot);
+
+}  // namespace ts

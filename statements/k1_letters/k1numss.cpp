@@ -1,0 +1,109 @@
+// K1NUMSS: a Form 1120S shareholder's share of every K-1 line.
+#include <optional>
+
+#include "common/state_block.h"
+#include "common/typed_vars.h"
+#include "platform/strings.h"
+#include "statements/k1_letters/k1_letters.h"
+#include "statements/page_loader/page_loader.h"
+
+namespace ts {
+
+namespace {
+
+constexpr PropertyLayout kShareholderProperties{false, 411, 462, 423, 424, 425,
+                                                601,   602, 603, 593, 608};
+
+// The flag "1" of a mode cell.
+bool set(Amount cell) {
+  return cell == Amount{1};
+}
+
+// The shareholder's fraction of the properties: TVD(283) at four decimals, over 100.
+void shareholder_fraction(double& profit, double& loss) {
+  profit = loss = four_decimals_half_up(typed_number(state().TVD(283)).to_double()) / 100;
+}
+
+}  // namespace
+
+void K1NUMSS(Amount& pct, std::int16_t rec) {
+  StateBlock& s = state();
+  auto cell = [&s](int n) -> Amount& { return s.AMOUNTS(n); };
+  Amount p = Amount::from_double(four_decimals_half_up(typed_number(s.TVD(283)).to_double()));
+  if (pct.is_zero()) {
+    cell(3046) = Amount{};
+  } else {
+    p = Amount::from_double(four_decimals_half_up(pct.to_double()));
+    cell(3046) = Amount{1};
+  }
+  const double f = p.to_double() / 100;
+  const std::int16_t kept_slot = s.FILESLOT;
+  const std::int16_t record = rec == 0 ? s.COPYNO : rec;
+
+  s.FILESLOT = 2;
+  if (slot_file_exists(2)) {
+    CLOSETVDATA(2);
+    for (int n = 3000; n <= 3045; ++n) cell(n) = Amount{};
+    select_recipient(record);
+
+    if (!TRIM(s.STATECODE).empty()) {
+      divide_for_copy(kShareholderProperties, 797, shareholder_fraction, record);
+      const bool use_entered = is_yes(s.TVA(62));
+      if (use_entered && is_filled(s.TVD(219)))
+        cell(608) = typed_number(s.TVD(219));
+      else if (use_entered && is_filled(s.TVD(474)))
+        cell(608) = share_round(typed_number(s.TVD(474)).to_double() * cell(35).to_double() / 100);
+    }
+
+    const bool use_entered = is_yes(s.TVA(62));
+    auto entered = [&](int k) -> std::optional<Amount> {
+      if (use_entered && is_filled(s.TVD(218 + k))) return typed_number(s.TVD(218 + k));
+      if (use_entered && is_filled(s.TVD(473 + k)))
+        return share_round(typed_number(s.TVD(473 + k)).to_double() * cell(750 + k).to_double() /
+                           100);
+      return std::nullopt;
+    };
+    const bool override_mode = set(cell(1358)) || set(cell(3046));
+    const bool remainder_mode = cell(796) == Amount{100} && cell(1356) == Amount{record};
+    const bool special_mode = set(cell(1357));
+    Amount running;
+    for (int k = 0; k <= 42; ++k) {
+      const Amount line = cell(750 + k);
+      const Amount plain = share_round(line.to_double() * f);
+      Amount share;
+      if (override_mode) {
+        share = entered(k).value_or(k == 16 ? running : plain);
+      } else if (remainder_mode) {
+        const std::optional<Amount> own = set(cell(1450 + k)) ? entered(k) : std::nullopt;
+        share = own.value_or(k == 16 ? running : cell(801 + k));
+      } else if (special_mode) {
+        if (const std::optional<Amount> own = entered(k)) {
+          share = *own;
+        } else if (k == 16) {
+          share = running;
+        } else if (!cell(1400 + k).is_zero()) {
+          const double over = cell(1500 + k).to_double() / 100;
+          share = cell(1500 + k).is_zero()
+                      ? Amount{}
+                      : share_round((line - cell(1400 + k)).to_double() * f / over);
+        } else {
+          share = plain;
+        }
+      } else {
+        share = k == 16 ? running : plain;
+      }
+      if (k == 3 || k == 4 || k == 5 || k == 8) running += share;
+      cell(3000 + k) = share;
+    }
+    if (is_filled(s.TVD(260))) cell(3042) = typed_number(s.TVD(260));
+    for (int k = 0; k <= 2; ++k) cell(3043 + k) = typed_number(s.TVD(261 + k));
+    cell(3001) = cell(608);
+    CLOSETVDATA(2);
+  }
+  s.FILESLOT = kept_slot;
+  if (TRIM(s.STATECODE).empty()) pct = p;
+}
+
+void K1NOP(std::int16_t /*unused*/) {}
+
+}  // namespace ts

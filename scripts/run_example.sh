@@ -7,11 +7,15 @@
 #   scripts/run_example.sh --check TAXSUITE NAME WORK
 #                                  the same, compared with examples/NAME/output.txt (the test)
 # An example folder holds README.md (the client and what to look at), `commands`, optionally
-# cells.txt (labels of the state cells, see scripts/state_changes.sh), output.txt (what this
-# script shows) and the client's files: everything else, copied into WORK. `commands` holds one
+# cells.txt (labels of the cells of STATE.json, see scripts/state_changes.sh; NAME.cells.txt
+# for another state file NAME.json), output.txt (what this script shows) and the client's
+# files: everything else, copied into WORK. `commands` holds one
 # step per line:
 #   taxsuite ARGS...   a run of taxsuite in WORK (ARGS split at blanks; a keys file holds keys
 #                      with blanks)
+#   set FILE MEMBER VALUE
+#                      sets a member of the state file FILE (one already in it, whose value holds
+#                      no comma) as a program outside the system would between two runs
 #   show FILE          after the runs: FILE as the runs left it (CR LF as line ends, a form feed
 #                      as a page break, an escape as <ESC>)
 #   # TEXT             a note, shown before the run that follows
@@ -49,9 +53,14 @@ rm -rf "$work"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 (cd "$example" && find . -mindepth 1 -maxdepth 1 ! -name README.md ! -name commands \
-  ! -name cells.txt ! -name output.txt -exec cp -R {} "$work/" \;)
+  ! -name '*cells.txt' ! -name output.txt -exec cp -R {} "$work/" \;)
 mkdir -p "$work/.before"
-[ -f "$work/STATE.json" ] && cp "$work/STATE.json" "$work/.before/STATE.json"
+states=()
+for file in "$work"/*.json; do
+  [ -f "$file" ] || continue
+  states+=("$(basename "$file")")
+  cp "$file" "$work/.before/"
+done
 
 # Every file of the work folder with its checksum, but the example's own bookkeeping.
 inventory() {
@@ -66,6 +75,15 @@ while IFS= read -r line || [ -n "$line" ]; do
     '') ;;
     '#'*) echo "${line###}" | sed 's/^ //' ;;
     'show '*) shows+=("${line#show }") ;;
+    'set '*)
+      read -r file member value <<<"${line#set }"
+      if ! grep -q "^  \"$member\": " "$work/$file"; then
+        echo "$0: examples/$name/commands: $file has no member $member" >&2
+        exit 2
+      fi
+      sed -i -E "s|^(  \"$member\": )[^,]*(,?)\$|\1$value\2|" "$work/$file"
+      echo "(set $member to $value in $file)"
+      ;;
     'taxsuite '*)
       read -r -a args <<<"${line#taxsuite }"
       echo "\$ $line"
@@ -81,13 +99,16 @@ while IFS= read -r line || [ -n "$line" ]; do
   esac
 done <"$example/commands"
 
-if [ -f "$work/.before/STATE.json" ]; then
+for file in "${states[@]}"; do
   labels=()
-  [ -f "$example/cells.txt" ] && labels=(--labels "$example/cells.txt")
-  echo "The cells of the state block that the runs changed:"
-  "$root/scripts/state_changes.sh" "${labels[@]}" "$work/.before/STATE.json" "$work/STATE.json"
+  cells=$example/${file%.json}.cells.txt
+  [ "$file" = STATE.json ] && cells=$example/cells.txt
+  [ -f "$cells" ] && labels=(--labels "$cells")
+  cmp -s "$work/.before/$file" "$work/$file" && continue
+  echo "The cells of $file that the runs changed:"
+  "$root/scripts/state_changes.sh" "${labels[@]}" "$work/.before/$file" "$work/$file"
   echo
-fi
+done
 
 echo "Files written or changed:"
 inventory >"$work/.before/files.after"

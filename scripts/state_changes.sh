@@ -7,7 +7,8 @@
 # With --labels FILE, each cell the file names gets its label, and a cell marked "date" is shown
 # as the date its day serial stands for. The file holds one cell per line, "MEMBER INDEX KIND
 # LABEL" (KIND "date" or "-"; INDEX as this script prints it); lines starting with # are notes.
-# A cell the file does not name is counted in a note on standard error.
+# A cell the file does not name is counted in a note on standard error; when the file holds a
+# line "only", such cells are not listed, only counted.
 set -eu
 labels=/dev/null
 if [ $# -ge 1 ] && [ "$1" = --labels ]; then
@@ -84,6 +85,7 @@ awk -F '\t' '
     BEGIN {
       while ((getline line < labels) > 0) {
         if (line ~ /^[ \t]*(#|$)/) continue
+        if (line ~ /^[ \t]*only[ \t]*$/) { only = 1; continue }
         n = split(line, f, /[ \t]+/)
         if (n < 3) continue
         text = line
@@ -101,7 +103,10 @@ awk -F '\t' '
     }
     {
       k = $1 "\t" $2
-      if (cell != "" && !(k in label)) unlabelled++
+      if (cell != "" && !(k in label)) {
+        unlabelled++
+        if (only) next
+      }
       before = $3
       after = $4
       if (kind[k] == "date") { before = serial_date(before); after = serial_date(after) }
@@ -110,5 +115,11 @@ awk -F '\t' '
       print line
     }
     END {
-      if (unlabelled) printf "%d of the cells have no label in %s\n", unlabelled, labels > "/dev/stderr"
+      fflush()
+      n = split(labels, part, "/")
+      if (unlabelled && only) {
+        printf "%d other cells changed (%s lists only those above)\n", unlabelled, part[n] > "/dev/stderr"
+      } else if (unlabelled) {
+        printf "%d of the cells have no label in %s\n", unlabelled, part[n] > "/dev/stderr"
+      }
     }'

@@ -1,0 +1,6 @@
+Merge codes
+1
+0
+0
+Code  Description
+"@nam","Recipient",0,0,0

@@ -17,7 +17,7 @@
 #                      sets a member of the state file FILE (one already in it, whose value holds
 #                      no comma) as a program outside the system would between two runs
 #   show FILE          after the runs: FILE as the runs left it (CR LF as line ends, a form feed
-#                      as a page break, an escape as <ESC>)
+#                      as a page break, an escape as <ESC>, a NUL byte as ".")
 #   # TEXT             a note, shown before the run that follows
 set -euo pipefail
 check=0
@@ -130,7 +130,7 @@ for file in "${shows[@]}"; do
   echo
   echo "$file:"
   if [ -f "$work/$file" ]; then
-    LC_ALL=C sed -e 's/\r$//' -e 's/\x1b/<ESC>/g' -e 's/\f/\n-------- page break --------\n/g' \
+    LC_ALL=C sed -e 's/\r$//' -e 's/\x1b/<ESC>/g' -e 's/\f/\n-------- page break --------\n/g' -e 's/\x00/./g' \
       "$work/$file" | sed 's/^/  /'
   else
     echo "  (not written)"

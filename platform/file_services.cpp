@@ -133,6 +133,7 @@ int FILEDELETE(std::string_view name) {
   return status_of([&] {
     const FileRef ref = file_ref(name);
     dos().check_fault(ref.path.text());
+    drop_held_file(ref.host);  // a save held for the state file must not bring it back
     if (!is_file(ref.host)) raise_error(53, ref.path.text());
     std::error_code ec;
     if (!fs::remove(ref.host, ec) || ec) raise_error(ec ? dos_error_from_errno(ec.value()) : 53);
@@ -226,32 +227,24 @@ FileRef save_target(std::string_view name, std::string_view fault_name) {
 }
 }  // namespace
 
-fs::path write_beside(std::string_view name, std::string_view fault_name, std::string_view bytes) {
+StagedTemp write_beside(std::string_view name, std::string_view fault_name,
+                        std::string_view bytes) {
   return retryable([&] {
     return about_file(name, [&] {
       const FileRef dst = save_target(name, fault_name);
-      fs::path temp;
-      try {
-        HostFile file = HostFile::create_beside(dst.host, temp);
-        file.write_at(0, bytes);
-        file.sync();
-      } catch (...) {
-        std::error_code ec;
-        if (!temp.empty()) fs::remove(temp, ec);
-        throw;
-      }
+      StagedTemp temp;
+      if (const int err = StagedTemp::create(dst.host, 0666, temp); err != 0)
+        raise_error(dos_error_from_errno(err), dst.host.parent_path().string());
+      if (const int err = temp.write_and_sync(bytes); err != 0)
+        raise_error(dos_error_from_errno(err), dst.path.text());
       return temp;
     });
   });
 }
 
-void replace_with(const fs::path& temp, std::string_view fault_name, std::string_view name) {
-  retryable([&] {
-    about_file(name, [&] {
-      const FileRef dst = save_target(name, fault_name);
-      host_rename(temp, dst.host);
-    });
-  });
+fs::path replace_target(std::string_view name, std::string_view fault_name) {
+  return retryable(
+      [&] { return about_file(name, [&] { return save_target(name, fault_name).host; }); });
 }
 
 namespace {

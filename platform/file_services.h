@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/staged_save.h"
+
 namespace ts {
 
 // DOS file attributes, as the directory search reports and selects them.
@@ -40,15 +42,13 @@ void kill_files(std::string_view pattern);
 void rename_file(std::string_view from, std::string_view to);
 // Rename that replaces an existing target in one step (safe saves).
 void replace_file(std::string_view from, std::string_view to);
-// Safe saves without a shared temporary name: `write_beside` writes `bytes` to a new hidden file
-// of its own in the folder of `name` (open_unique_beside, host_file.h) and forces it onto the
-// disk, with the checks and errors of an OPEN FOR OUTPUT of `name`; faults injected for the
-// DOS name `fault_name` (such as "X.$CL") apply to it; nothing is left behind on failure.
-// `replace_with` renames that file onto `name` in one step, with replace_file's checks.
-std::filesystem::path write_beside(std::string_view name, std::string_view fault_name,
-                                   std::string_view bytes);
-void replace_with(const std::filesystem::path& temp, std::string_view fault_name,
-                  std::string_view name);
+// Staged saves (staged_save.h) of a DOS name: `write_beside` writes `bytes` to a new file of
+// its own beside `name` and forces it onto the disk, with the checks and errors of an OPEN FOR
+// OUTPUT of `name`; faults injected for the DOS name `fault_name` (such as "X.$CL") apply to
+// it; nothing is left behind on failure. `replace_target` makes those checks again before a
+// rename and gives the host file.
+StagedTemp write_beside(std::string_view name, std::string_view fault_name, std::string_view bytes);
+std::filesystem::path replace_target(std::string_view name, std::string_view fault_name);
 // Copy keeping the date and time of the source; an existing target is overwritten.
 int FCOPY(std::string_view from, std::string_view to);
 

@@ -5,6 +5,7 @@
 #include "platform/help_library.h"
 #include "platform/rt_error.h"
 #include "platform/runner.h"
+#include "platform/staged_save.h"
 
 namespace ts {
 
@@ -14,6 +15,7 @@ void reset_platform() {
   reset_help_libraries();
   reset_dos();
   reset_console();
+  reset_staged_saves();
 }
 
 }  // namespace ts

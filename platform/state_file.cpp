@@ -10,24 +10,13 @@
 #include <fstream>
 #include <string>
 
-#include "platform/host_file.h"
+#include "platform/staged_save.h"
 
 namespace ts {
 
 namespace {
 std::string describe(const std::filesystem::path& path, std::string_view what) {
   return path.string() + ": " + std::string(what);
-}
-
-void write_all(int fd, std::string_view data, const std::filesystem::path& path) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw StateError(describe(path, std::strerror(errno)));
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -56,6 +45,11 @@ std::filesystem::path state_file_target(const std::filesystem::path& given) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) throw StateError(describe(given, "not a regular file"));
+    // The lock goes by name: a second name of the file would let a second run in.
+    if (st.st_nlink > 1) {
+      throw StateError(describe(given, "the file has " + std::to_string(st.st_nlink) +
+                                           " names (hard links); a state file must have one"));
+    }
     target = fs::canonical(path, ec);
     if (ec) throw StateError(describe(given, ec.message()));
   } else if (errno == ENOENT) {
@@ -141,22 +135,13 @@ void save_state_file(const std::filesystem::path& path, const StateStore& store,
   if (as_read.byte_order_mark) text.insert(0, kByteOrderMark);
 
   const std::filesystem::path target = state_file_target(path);
-  std::filesystem::path temp;
-  const int fd = open_unique_beside(target, 0600, temp);
-  if (fd < 0) throw StateError(describe(target.parent_path(), std::strerror(errno)));
-  try {
-    write_all(fd, text, path);
-    if (::fsync(fd) != 0) throw StateError(describe(path, std::strerror(errno)));
-  } catch (...) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(temp.c_str());
-    throw StateError(describe(path, why));
-  }
+  StagedTemp temp;
+  if (const int err = StagedTemp::create(target, 0600, temp); err != 0)
+    throw StateError(describe(target.parent_path(), std::strerror(err)));
+  if (const int err = temp.write_and_sync(text); err != 0)
+    throw StateError(describe(path, std::strerror(err)));
+  if (const int err = temp.commit(target); err != 0)
+    throw StateError(describe(path, std::strerror(err)));
 }
 
 }  // namespace ts

@@ -48,8 +48,9 @@ inline constexpr std::uintmax_t kMaxStateFileBytes = std::uintmax_t{16} << 20;
 // The file a state path stands for: symbolic links followed to their end, so that a save
 // replaces the linked file (in its own folder) rather than the link. The target must be a
 // regular file, or a missing name in an existing folder; either way its folder must be one this
-// process can write (the save puts a new file there). StateError naming the path otherwise:
-// a device, a pipe or a folder is never read nor replaced as a state file.
+// process can write (the save puts a new file there), and an existing file must have one name
+// (the lock goes by name: a hard link would take a second lock). StateError naming the path
+// otherwise: a device, a pipe or a folder is never read nor replaced as a state file.
 std::filesystem::path state_file_target(const std::filesystem::path& path);
 
 // A state file as read: its object (null for a missing file), whose order a save can keep, and
@@ -65,8 +66,10 @@ struct LoadedStateFile {
 LoadedStateFile load_state_file(const std::filesystem::path& path, StateStore& store,
                                 std::span<const StateSection> sections);
 
-// Writes the state file in one step, with mode 0600 (it holds a client's return): a new file of
-// its own beside the target (state_file_target), forced onto the disk, replaces the old one.
+// Writes the state file in one step (a staged save, staged_save.h): a new file of its own beside
+// the target (state_file_target), forced onto the disk, replaces the old one, and the folder is
+// forced onto the disk. A new state file has mode 0600 (it holds a client's return); a replaced
+// one keeps its mode, and its owner and group where the running user may.
 // Members and entries that `as_read` (a loaded file) holds come in its order, so that a file
 // read and written back unchanged keeps its bytes. StateError when it cannot be written; the old
 // file is then left as it was.

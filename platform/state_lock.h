@@ -1,8 +1,12 @@
-// One run per state file: a run holds an advisory lock (flock) on the file "<state>.lock" beside
-// its state file from before the file is read until after it is written back, so that two runs
-// on one state file cannot both compute from the same block and overwrite each other's result.
-// The lock file itself stays (empty); only the lock on it counts, and the system drops it when
-// the process ends, however it ends.
+// Advisory locks (flock) on lock files, held for the life of an object; the system drops them
+// when the process ends, however it ends. A lock file itself stays (empty); only the lock on it
+// counts.
+//
+// One run per state file: a run holds the lock of the file "<state>.lock" beside its state file
+// from before the file is read until after it is written back, so that two runs on one state
+// file cannot both compute from the same block and overwrite each other's result. The lock file
+// takes the state file's mode, and its owner and group where the running user may, so that
+// whoever may use the state file may take its lock.
 #pragma once
 
 #include <chrono>
@@ -11,6 +15,29 @@
 #include <string>
 
 namespace ts {
+
+class FileLock {
+ public:
+  enum class Outcome { taken, busy, failed };
+
+  // Takes the lock of `lock_file` (made when missing: `new_mode` less the umask, then the mode,
+  // owner and group of `like` where it exists and the running user may), waiting up to `wait`
+  // while another process holds it. `failed` sets `error` to the reason and `err` to its errno
+  // value.
+  static Outcome acquire(const std::filesystem::path& lock_file, unsigned new_mode,
+                         const std::filesystem::path& like, std::chrono::milliseconds wait,
+                         std::optional<FileLock>& out, std::string& error, int& err);
+
+  FileLock(FileLock&& other) noexcept;
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+ private:
+  explicit FileLock(int fd) : fd_(fd) {}
+  int fd_ = -1;
+};
 
 class StateFileLock {
  public:
@@ -23,15 +50,9 @@ class StateFileLock {
   static std::optional<StateFileLock> acquire(const std::filesystem::path& target,
                                               std::chrono::milliseconds wait, std::string& error);
 
-  StateFileLock(StateFileLock&& other) noexcept;
-  StateFileLock& operator=(StateFileLock&& other) noexcept;
-  StateFileLock(const StateFileLock&) = delete;
-  StateFileLock& operator=(const StateFileLock&) = delete;
-  ~StateFileLock();
-
  private:
-  explicit StateFileLock(int fd) : fd_(fd) {}
-  int fd_ = -1;
+  explicit StateFileLock(FileLock lock) : lock_(std::move(lock)) {}
+  FileLock lock_;
 };
 
 // The lock file of a state file: "<target>.lock".

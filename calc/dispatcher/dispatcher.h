@@ -1,8 +1,8 @@
 // The post-calculation dispatcher SVORN and the return's files: the steps of the dispatcher (the
 // return as it arrives and as it comes back from the calculation chain, the form recalculation
 // flags, the Section 179 warning, the summary and the dispatch on NEXTACT), the writer of the
-// return's three client files (INPUT5) and the deletion of work files (KILLTRAN). The safe save
-// of several files is in staged_files.h.
+// return's three client files (INPUT5) and the deletion of work files (KILLTRAN). The saves go
+// through platform/staged_save.h.
 #pragma once
 
 #include <cstdint>
@@ -97,9 +97,12 @@ void summary_step(StateBlock& s);
 // the return saved (CALCSTATE 0, DATACHG 0); deletes the diagnostics report. Every file goes to
 // a temporary name first and is renamed into place once all are written, the stamp last, so a
 // failing save raises its run-time error with the previous files whole and the state unchanged.
+// The stamp is renamed only once the run's state file is written (StagedFiles::Last::after_state):
+// a run killed before then leaves no stamp that vouches for results the state lacks.
 void SAVEDATA();
 
-// Writes CLCSTAMP from CLCFLAG and SETUP(80), through a temporary file.
+// Writes CLCSTAMP from CLCFLAG and SETUP(80), through a temporary file, renamed once the run's
+// state file is written.
 void SAVECLC();
 
 // The index of the last element of typed array `kind` (1 to 8 for A to H) whose first character

@@ -1,7 +1,7 @@
 #include "calc/dispatcher/dispatcher.h"
-#include "calc/dispatcher/staged_files.h"
 #include "common/message_line.h"
 #include "common/state_block.h"
+#include "platform/staged_save.h"
 
 namespace ts {
 
@@ -22,7 +22,7 @@ void SAVEDATA() {
     files.stage(s.CLIENTBASE + ".SPS", second_amounts_text(s));
     files.stage(clc_file_name(s), clc_stamp_text(s));
   }
-  files.commit();
+  files.commit(calculated ? StagedFiles::Last::after_state : StagedFiles::Last::now);
   if (calculated) {
     s.CALCSTATE = 0;
     s.DATACHG = 0;
@@ -36,7 +36,7 @@ void SAVECLC() {
   const StateBlock& s = state();
   StagedFiles files;
   files.stage(clc_file_name(s), clc_stamp_text(s));
-  files.commit();
+  files.commit(StagedFiles::Last::after_state);
 }
 
 }  // namespace ts

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "calc/dispatcher/dispatcher.h"
-#include "calc/dispatcher/staged_files.h"
 #include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/dos_fixture.h"
+#include "platform/staged_save.h"
 
 namespace ts {
 namespace {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/dispatcher/staged_files.h"
 #include "common/message_line.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/rt_error.h"
+#include "platform/staged_save.h"
 #include "platform/strings.h"
 #include "transfer/client_directory/client_directory.h"
 

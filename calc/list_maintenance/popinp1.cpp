@@ -2,9 +2,9 @@
 #include "common/errmsg.h"
 #include "common/list_files.h"
 #include "common/overflow_file.h"
-#include "common/scoped_file.h"
 #include "common/state_block.h"
 #include "platform/number_text.h"
+#include "platform/staged_save.h"
 
 namespace ts {
 
@@ -15,21 +15,24 @@ void POPINP1() {
     const OverflowFile overflow(base + ".OVF");
     count = overflow.count();
   }
-  const ScopedFile table_file(base + ".LST", FileMode::output);
+  // The whole index is staged and renamed into place: a cut-short index reads as empty lists.
+  std::string table;
   for (int i = 1; i <= kListTableSize; ++i) {
     const LISTENTRY& entry = state().LISTTAB(i);
-    std::string line;
     if (entry.LEFIRST > count) {
       std::int16_t key = 0;
       ERRMSG({"INVALID RECORD NUMBER", "Unable to write to file", "List entry number " + STR(i),
               "Press any key to continue"},
              key, state().REVATTR);
-      line = kRejectedListLine;
+      table += kRejectedListLine;
     } else {
-      line = list_table_line(entry.LEFIRST, entry.LETOTAL, entry.LETOTAL2);
+      table += list_table_line(entry.LEFIRST, entry.LETOTAL, entry.LETOTAL2);
     }
-    dos().print_line(table_file.number(), line);
+    table += "\r\n";
   }
+  StagedFiles save;
+  save.stage(base + ".LST", table);
+  save.commit();
 }
 
 }  // namespace ts

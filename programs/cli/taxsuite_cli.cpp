@@ -12,6 +12,7 @@
 #include "common/state_json.h"
 #include "platform/dos.h"
 #include "platform/platform_state.h"
+#include "platform/staged_save.h"
 #include "platform/state_file.h"
 #include "platform/state_lock.h"
 #include "programs/cli/command_line.h"
@@ -96,6 +97,8 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
   }
 
   std::vector<std::string> trace;
+  // A return's stamp changes only after the state that holds its results (see below).
+  held_files_wait_for_state(true);
   RunOutcome outcome =
       run.run(line.program, [&](std::string_view name) { trace.push_back(std::string(name)); });
 
@@ -109,6 +112,13 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
     save_problem = e.what();
     status = kNotSaved;
   }
+  // The stamps held back by the run's saves: in place once the state is, else never (a rerun
+  // recalculates instead of trusting a stamp whose results the state lacks).
+  if (!interrupted && save_problem.empty())
+    commit_held_files();
+  else
+    drop_held_files();
+  held_files_wait_for_state(false);
   problem = session->finish();
   session.reset();
   lock.reset();

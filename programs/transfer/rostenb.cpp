@@ -4,6 +4,7 @@
 // starting "MAIN", with NEXTACT as it found it.
 #include "programs/transfer/rostenb.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,8 @@ class TransferProgram {
     const std::string to = DIRFMT(state().DESTDIR);
     const std::string from = DIRFMT(prior_dir_);
     FIXLINE();
+    const std::optional<FileLock> lock = take_transfer_lock();
+    if (!lock) return;
     SelectionFile selection;
     selection.write(list_);
 

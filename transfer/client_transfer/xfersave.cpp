@@ -4,6 +4,7 @@
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/number_text.h"
+#include "platform/staged_save.h"
 #include "platform/strings.h"
 #include "transfer/client_transfer/client_transfer.h"
 
@@ -52,7 +53,6 @@ void fill_header(StateBlock& s) {
 
 void XFERSAVE(std::string_view base) {
   StateBlock& s = state();
-  Dos& d = dos();
   FIXLINE();
   FLASHMSG(" Saving Data ");
   fill_header(s);
@@ -60,29 +60,34 @@ void XFERSAVE(std::string_view base) {
   s.TVLAST.redim(Bounds(0, 8));
   for (std::int16_t k = 1; k <= 8; ++k) s.TVLAST(k) = LASTUSED(k, 0);
 
-  const int number = d.free_file();
-  about_file(base, [&] {
-    d.open(base, FileMode::output, number);
-    for (int i = 1; i <= kHeaderLines; ++i) d.print_line(number, s.RETHEAD(i));
-    const std::int64_t forms = s.FORMSLTAB.ubound();
-    d.print_line(number, print_number(forms));
-    for (std::int64_t i = 1; i <= forms; ++i) {
-      d.print_line(number, s.FORMSLTAB(i).FSMARK);
-      d.print_line(number, s.FORMSLTAB(i).FSFLAG2);
-    }
-    d.print_line(number, "1");
-    d.print_line(number, "0");
-    for (std::int16_t k = 1; k <= 8; ++k) d.print_line(number, print_number(s.TVLAST(k)));
-    for (std::int16_t k = 1; k <= 8; ++k) {
-      visit_typed_array(s, k, [&](const auto& values) {
-        for (std::int64_t j = 1; j <= s.TVLAST(k); ++j) d.print_line(number, RTRIM(values(j)));
-      });
-    }
-    d.print_line(number, print_number(1));
-    d.print_line(number, "STARTINGNUMBERSHERE");
-    d.print_line(number, print_number(0));
-    d.close(number);
-  });
+  // Written whole under a new name and renamed into place: a kill or a full disk leaves no
+  // return cut short.
+  std::string text;
+  const auto line = [&](std::string_view value) {
+    text += value;
+    text += "\r\n";
+  };
+  for (int i = 1; i <= kHeaderLines; ++i) line(s.RETHEAD(i));
+  const std::int64_t forms = s.FORMSLTAB.ubound();
+  line(print_number(forms));
+  for (std::int64_t i = 1; i <= forms; ++i) {
+    line(s.FORMSLTAB(i).FSMARK);
+    line(s.FORMSLTAB(i).FSFLAG2);
+  }
+  line("1");
+  line("0");
+  for (std::int16_t k = 1; k <= 8; ++k) line(print_number(s.TVLAST(k)));
+  for (std::int16_t k = 1; k <= 8; ++k) {
+    visit_typed_array(s, k, [&](const auto& values) {
+      for (std::int64_t j = 1; j <= s.TVLAST(k); ++j) line(RTRIM(values(j)));
+    });
+  }
+  line(print_number(1));
+  line("STARTINGNUMBERSHERE");
+  line(print_number(0));
+  StagedFiles save;
+  save.stage(base, text);
+  save.commit();
   FIXLINE();
 }
 

@@ -2,9 +2,9 @@
 #include "common/errmsg.h"
 #include "common/list_files.h"
 #include "common/overflow_file.h"
-#include "common/scoped_file.h"
 #include "common/state_block.h"
 #include "platform/number_text.h"
+#include "platform/staged_save.h"
 #include "platform/strings.h"
 #include "transfer/list_copy/list_copy.h"
 
@@ -22,7 +22,8 @@ void WRITEOVF() {
     OverflowFile overflow(overflow_name);
     count = overflow.count();
   }
-  ScopedFile table(table_name, FileMode::output);
+  // The whole index is staged and renamed into place: a cut-short index reads as empty lists.
+  std::string table;
   for (int i = 1; i <= kListTableSize; ++i) {
     const bool listed = i >= s.LISTTAB.lbound() && i <= s.LISTTAB.ubound();
     const LISTENTRY entry = listed ? s.LISTTAB(i) : LISTENTRY{};
@@ -32,13 +33,15 @@ void WRITEOVF() {
                       "Unable to write to file", concat({"List entry number ", STR(i)}),
                       "Press any key to continue"},
              key, s.REVATTR);
-      dos().print_line(table.number(), kRejectedListLine);
+      table += kRejectedListLine;
     } else {
-      dos().print_line(table.number(),
-                       list_table_line(entry.LEFIRST, entry.LETOTAL, entry.LETOTAL2));
+      table += list_table_line(entry.LEFIRST, entry.LETOTAL, entry.LETOTAL2);
     }
+    table += "\r\n";
   }
-  table.close();
+  StagedFiles save;
+  save.stage(table_name, table);
+  save.commit();
 }
 
 }  // namespace ts

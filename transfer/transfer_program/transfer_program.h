@@ -1,13 +1,17 @@
 // The routines of the prior-year transfer program ROSTENB: its start and close, the search for
 // last year's data directory, the client directory's count of last year's lines, the stop key
-// between two clients, the selection file and the printed list of transferred clients.
+// between two clients, the transfer lock, the selection file and the printed list of transferred
+// clients.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/state_lock.h"
 #include "transfer/client_directory/client_directory.h"
 
 namespace ts {
@@ -43,6 +47,14 @@ bool directory_lists_files(std::string_view file, std::string_view dir, std::str
 // STOPXFER: 2 when Esc was typed since the last look and the user confirmed the stop in the
 // box (Esc), else 0; other keys typed ahead are dropped.
 std::int16_t STOPXFER();
+
+// One transfer per data folder: the transfer holds an advisory lock on the hidden file
+// ".client.id.lock" beside the selection file for its whole run, so that a second transfer
+// cannot remove the first one's selection. Waits up to kTransferLockWait while another transfer
+// holds it; then says on the message line that another transfer is running and gives nothing
+// (the caller changes nothing). A lock file that cannot be made is its run-time error.
+inline constexpr std::chrono::milliseconds kTransferLockWait{2000};
+std::optional<FileLock> take_transfer_lock();
 
 // The selection file DATAPATH + "client.id": one line per row 1 to the list's upper bound, the
 // row's column 2 (spare rows as empty lines). Created owner-only; the object deletes it when it

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 #   scripts/deps.sh           cmake, Ninja, GCC and GoogleTest: what every build needs
-#   scripts/deps.sh --tests   also tmux, which the terminal test drives
+#   scripts/deps.sh --tests   also tmux, which the terminal test drives, and strace, which kills
+#                             runs at chosen system calls (tests/saves)
 #   scripts/deps.sh --clang   also Clang with its run-time libraries (libFuzzer, sanitizers)
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev)
 for arg in "$@"; do
   case $arg in
-    --tests) packages+=(tmux) ;;
+    --tests) packages+=(tmux strace) ;;
     --clang) packages+=(clang libclang-rt-dev) ;;
     *) echo "usage: $0 [--tests] [--clang]" >&2; exit 2 ;;
   esac

@@ -1,5 +1,7 @@
 #include "platform/help_library.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -224,14 +226,66 @@ std::int16_t HelpFile::read(std::string& buffer, std::int16_t& lines) {
 
 namespace {
 
+// What identifies the contents of a file: a file written, replaced or removed since gets
+// another stamp (or none).
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stamp_of(std::string_view dos_name) {
+  try {
+    if (clean_dos_name(dos_name).empty()) return std::nullopt;
+    struct stat st {};
+    if (::stat(dos().host_path(dos_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+      return std::nullopt;
+    const auto ns = [](const timespec& t) {
+      return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+    };
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
 struct OpenLibrary {
   std::string name;  // full DOS name of the ".hlp" file
   HelpFile file;
+  // The library's and its table's files as they were when they were read.
+  std::optional<FileStamp> library_stamp;
+  std::optional<FileStamp> table_stamp;
 };
 
 std::vector<std::unique_ptr<OpenLibrary>>& open_libraries() {
   static std::vector<std::unique_ptr<OpenLibrary>> libraries;
   return libraries;
+}
+
+// Libraries closed in this run, kept with their slot table and decoding data: opening one again
+// reads nothing while its files are unchanged (a message library is opened and closed for
+// every message of a diagnostics run).
+constexpr std::size_t kKeptLibraries = 4;
+std::vector<std::unique_ptr<OpenLibrary>>& closed_libraries() {
+  static std::vector<std::unique_ptr<OpenLibrary>> libraries;
+  return libraries;
+}
+
+// The closed library of that name, taken out of the kept ones, when its files are unchanged.
+std::unique_ptr<OpenLibrary> reopen(const std::string& name, std::string_view library) {
+  auto& kept = closed_libraries();
+  const auto it =
+      std::find_if(kept.begin(), kept.end(), [&](const auto& l) { return l->name == name; });
+  if (it == kept.end()) return nullptr;
+  std::unique_ptr<OpenLibrary> found = std::move(*it);
+  kept.erase(it);
+  if (!found->library_stamp || stamp_of(name) != found->library_stamp) return nullptr;
+  if (found->table_stamp && stamp_of(help_file_name(library, ".tbl")) != found->table_stamp)
+    return nullptr;
+  return found;
 }
 
 // The full DOS name of the library's ".hlp" file; std::nullopt for a name DOS refuses.
@@ -278,22 +332,31 @@ void HLPREAD(std::string_view library, std::string_view key, std::string& buffer
       status = kTooMany;
       return;
     }
-    std::optional<std::string> bytes = read_whole_file(*name);
-    if (!bytes) {
-      lines = 0;
-      status = kNoLibrary;
-      return;
-    }
-    auto fresh = std::make_unique<OpenLibrary>();
-    fresh->name = *name;
-    const bool plain = !bytes->empty() && bytes->front() != 0;
-    std::optional<std::string> table;
-    if (!plain) table = read_whole_file(help_file_name(library, ".tbl"));
-    if (const std::int16_t loaded = fresh->file.load(std::move(*bytes), std::move(table));
-        loaded != kComplete) {
-      lines = 0;
-      status = loaded;
-      return;
+    std::unique_ptr<OpenLibrary> fresh = reopen(*name, library);
+    if (!fresh) {
+      fresh = std::make_unique<OpenLibrary>();
+      fresh->name = *name;
+      // Stamped before the read: a file changed meanwhile is read again next time.
+      fresh->library_stamp = stamp_of(*name);
+      std::optional<std::string> bytes = read_whole_file(*name);
+      if (!bytes) {
+        lines = 0;
+        status = kNoLibrary;
+        return;
+      }
+      const bool plain = !bytes->empty() && bytes->front() != 0;
+      std::optional<std::string> table;
+      if (!plain) {
+        const std::string table_name = help_file_name(library, ".tbl");
+        fresh->table_stamp = stamp_of(table_name);
+        table = read_whole_file(table_name);
+      }
+      if (const std::int16_t loaded = fresh->file.load(std::move(*bytes), std::move(table));
+          loaded != kComplete) {
+        lines = 0;
+        status = loaded;
+        return;
+      }
     }
     open = fresh.get();
     open_libraries().push_back(std::move(fresh));
@@ -310,11 +373,18 @@ void HLPCLOSE(std::string_view library, std::int16_t& status) {
   const OpenLibrary* open = find_open(full_name(library));
   auto& libraries = open_libraries();
   status = open == nullptr ? kNotOpen : kComplete;
-  std::erase_if(libraries, [open](const auto& l) { return l.get() == open; });
+  const auto it = std::find_if(libraries.begin(), libraries.end(),
+                               [open](const auto& l) { return l.get() == open; });
+  if (it == libraries.end()) return;
+  auto& kept = closed_libraries();
+  if (kept.size() >= kKeptLibraries) kept.erase(kept.begin());
+  kept.push_back(std::move(*it));
+  libraries.erase(it);
 }
 
 void reset_help_libraries() {
   open_libraries().clear();
+  closed_libraries().clear();
 }
 
 }  // namespace ts

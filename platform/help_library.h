@@ -17,8 +17,10 @@
 //
 // Names are DOS paths; a name ends at its first NUL, and ".hlp" (".tbl") replaces its extension
 // or is appended when it has none. At most two libraries are open at once; the slot table and the
-// decoding data are read when a library is opened. Every offset and length read from a file is
-// checked against the file: a damaged library gives a status, never a read outside it.
+// decoding data are read when a library is opened, and kept when it is closed: opening it again
+// in the same run reads its files again only when they have changed since. Every offset and
+// length read from a file is checked against the file: a damaged library gives a status, never a
+// read outside it.
 //
 // HelpFile is the reader over bytes in memory (the fuzz target drives it directly).
 #pragma once

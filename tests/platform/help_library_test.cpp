@@ -116,6 +116,44 @@ TEST_F(HelpLibraryTest, OpenLibrariesAndClosing) {
   EXPECT_EQ(read("..\\..\\ETC", "K", 0, lines, got), -2);
 }
 
+// A closed library is kept for the next lookup of the run, but a library or table file written,
+// replaced or removed since is read again.
+TEST_F(HelpLibraryTest, ClosedLibraryKeptUntilItsFilesChange) {
+  std::int16_t lines = 8;
+  std::int16_t status = 0;
+  std::string got;
+  write_file(dir_ / "P.HLP", testing::write_plain_library({{"K", "old\n"}}));
+  EXPECT_EQ(read("P", "K", 0, lines, got), 0);
+  EXPECT_EQ(got.substr(0, 4), "old ");
+  HLPCLOSE("P", status);
+  EXPECT_EQ(read("P", "K", 0, lines, got), 0);
+  EXPECT_EQ(got.substr(0, 4), "old ");
+  HLPCLOSE("P", status);
+  write_file(dir_ / "P.HLP", testing::write_plain_library({{"K", "newer\n"}}));
+  EXPECT_EQ(read("P", "K", 0, lines, got), 0);
+  EXPECT_EQ(got.substr(0, 6), "newer ");
+  HLPCLOSE("P", status);
+  // Closed means closed: nothing to continue, whatever is kept.
+  EXPECT_EQ(read("P", "K", 1, lines, got), -10);
+  fs::remove(dir_ / "P.HLP");
+  EXPECT_EQ(read("P", "K", 0, lines, got), -2);
+
+  // A compressed library whose table file is replaced decodes by the new table.
+  const std::string text = "abcabc\n";
+  const testing::HelpLibraryFiles first = testing::write_compressed_library({{"K", text}});
+  write_file(dir_ / "Z.HLP", first.hlp);
+  write_file(dir_ / "Z.TBL", first.tbl);
+  EXPECT_EQ(read("Z", "K", 0, lines, got), 0);
+  EXPECT_EQ(got.substr(0, 6), "abcabc");
+  HLPCLOSE("Z", status);
+  write_file(dir_ / "Z.TBL", testing::write_compressed_library({{"K", "zyxwvutsrqponm\n"}}).tbl);
+  const std::int16_t again = read("Z", "K", 0, lines, got);
+  EXPECT_TRUE(again != 0 || got.substr(0, 6) != "abcabc");
+  HLPCLOSE("Z", status);
+  fs::remove(dir_ / "Z.TBL");
+  EXPECT_EQ(read("Z", "K", 0, lines, got), -3);
+}
+
 TEST_F(HelpLibraryTest, DamagedLibrariesGiveAStatus) {
   const std::string good = testing::write_plain_library({{"K", "text\n"}}, 1);
   const testing::HelpLibraryFiles packed = testing::write_compressed_library({{"K", "text\n"}}, 1);

@@ -14,7 +14,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/amount.h"
 
@@ -48,5 +50,48 @@ void POPINP1();
 // description (matched without regard to case); an amount of 0 blanks an existing entry and adds
 // none. Returns the list's new total.
 Amount put_list_entry(int list, std::string_view description, Amount amount);
+
+// What placing an entry did: whether it changed the overflow file (another amount or
+// description, a blanked entry, a new record) and whether the list's chain was sound.
+struct ListEntryResult {
+  bool changed = false;
+  bool sound = true;
+};
+// LOADLIST, telling what it did.
+ListEntryResult load_list_entry(std::int16_t list, std::string_view description, Amount amount,
+                                std::int16_t drop_zero);
+
+// While an object of this class lives, put_list_entry called again with the list, description
+// and amount of an earlier call in its life, on the list as that call left it (its table entry
+// unchanged), gives that call's total without reading the list: the call would rewrite the
+// bytes the entry holds. For a caller that makes the same automatic entries over and over and
+// writes no list in between but through put_list_entry or LOADLIST (the Form 4562 totals run
+// the income pass once per asset record). A call that changes a list or meets a damaged chain,
+// and any LOADLIST, forget what was kept.
+class RepeatedListEntries {
+ public:
+  RepeatedListEntries();
+  RepeatedListEntries(const RepeatedListEntries&) = delete;
+  RepeatedListEntries& operator=(const RepeatedListEntries&) = delete;
+  ~RepeatedListEntries();
+
+  struct Kept {
+    std::string base;
+    std::int16_t list = 0;
+    std::string description;
+    Amount amount;
+    std::int32_t first = 0;  // the list's first record and total after the call
+    Amount total;
+  };
+
+ private:
+  std::vector<Kept> kept_;
+  RepeatedListEntries* outer_;
+  friend Amount put_list_entry(int list, std::string_view description, Amount amount);
+  friend void forget_repeated_list_entries();
+};
+
+// Forgets what the innermost RepeatedListEntries keeps (nothing without one).
+void forget_repeated_list_entries();
 
 }  // namespace ts

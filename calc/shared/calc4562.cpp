@@ -3,6 +3,7 @@
 #include "calc/depreciation_input/depreciation_input.h"
 #include "calc/form1120/form1120.h"
 #include "calc/form990/form990.h"
+#include "calc/list_maintenance/list_maintenance.h"
 #include "calc/shared/return_cells.h"
 #include "calc/shared/shared.h"
 #include "common/calc_helpers.h"
@@ -129,6 +130,9 @@ void record_totals(const Block& k) {
   const DepreciationDefinition def = load_depreciation_definition(kLastFieldNeeded);
   if (def.group_count < 4) raise_error(9, "fewer than four depreciation groups");
   DepreciationRecords records(def, def.groups(1).first - 1, def.groups(4).second);
+  // The income pass of the limit runs for every record and makes the same automatic list
+  // entries each time: only the first making of each reads its list.
+  const RepeatedListEntries repeated;
   for (std::int32_t n = 1; n <= records.count(); ++n) {
     records.read(n);
     add_record(k, records);

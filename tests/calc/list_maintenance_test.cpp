@@ -134,6 +134,39 @@ TEST_F(ListMaintenanceTest, ChainPastTheEndAndFirstRecordPastTheEnd) {
   EXPECT_EQ(boxes, std::vector<BoxTexts>{reference_box(8)});
 }
 
+// Within a RepeatedListEntries scope a repeated automatic entry gives the total it gave, and
+// anything that changed a list since is read again.
+TEST_F(ListMaintenanceTest, RepeatedEntriesReadAgainOnceAListChanged) {
+  write_ovf("OVF", {entry(2, 0, 0, "Franchise tax", "100")});
+  state().LISTTAB(2).LEFIRST = 1;
+  {
+    const RepeatedListEntries repeated;
+    EXPECT_EQ(put_list_entry(2, "State income taxes", Amount(300)), Amount(400));
+    EXPECT_EQ(put_list_entry(3, "Meals", Amount(50)), Amount(50));
+    EXPECT_EQ(put_list_entry(2, "State income taxes", Amount(300)), Amount(400));
+    EXPECT_EQ(put_list_entry(3, "Meals", Amount(50)), Amount(50));
+    // Another entry of the list, through LOADLIST.
+    LOADLIST(2, "Gift tax", Amount(7), -1);
+    EXPECT_EQ(put_list_entry(2, "State income taxes", Amount(300)), Amount(407));
+    // Another amount for the same entry, then back.
+    EXPECT_EQ(put_list_entry(3, "Meals", Amount(60)), Amount(60));
+    EXPECT_EQ(put_list_entry(3, "Meals", Amount(50)), Amount(50));
+    EXPECT_EQ(ovf_record("OVF", 3).bytes(), entry(3, 0, 0, "Meals", "50").bytes());
+    // The table entry changed by another hand: the list is walked again.
+    state().LISTTAB(2).LETOTAL = Amount();
+    EXPECT_EQ(put_list_entry(2, "State income taxes", Amount(300)), Amount(407));
+    // Zero blanks the entry, and a repeat of it keeps the total without the entry.
+    EXPECT_EQ(put_list_entry(2, "State income taxes", Amount()), Amount(107));
+    EXPECT_EQ(put_list_entry(2, "State income taxes", Amount()), Amount(107));
+    EXPECT_EQ(ovf_record("OVF", 2).bytes(), entry(2, 4, 1, "", "").bytes());
+  }
+  // Outside a scope every call reads its list.
+  write_ovf("OVF", {entry(2, 0, 0, "Franchise tax", "1")});
+  state().LISTTAB(2) = {1, Amount(), Amount()};
+  EXPECT_EQ(put_list_entry(2, "Franchise tax", Amount(5)), Amount(5));
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ListMaintenanceTest, TableWriterRejectsRecordsPastTheEndAndReadsBack) {
   write_ovf("OVF", {entry(1, 0, 0, "a", "1"), entry(1, 0, 0, "b", "2")});
   state().LISTTAB(1) = {2, amt(-15005000), amt(2500)};

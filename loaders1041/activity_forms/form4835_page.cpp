@@ -8,8 +8,8 @@
 #include "loaders1041/activity_forms/activity_forms.h"
 #include "loaders1041/depreciation_pages/depreciation_pages.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
-#include "loaders1041/print_fields/print_fields.h"
 #include "platform/number_text.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/list_statements/list_statements.h"
 
@@ -89,13 +89,13 @@ void other_expense_lines() {
   const std::vector<OtherExpense> items = other_expenses();
   for (const OtherExpense& item : items) {
     const std::string_view amount = s.TVC(item.amount);
-    if (amount.front() == ' ') continue;
+    if (!is_filled(amount)) continue;
     ++entered;
     total += number(amount);
   }
   if (entered > 6) {
-    print_field(41) = s.STMTREF.str();
-    print_field(42) = decimal_text(total);
+    put_field(41, s.STMTREF.str());
+    put_field(42, decimal_text(total));
     FIDSUP2(18, 11, s.COPYNO);
     return;
   }
@@ -104,8 +104,8 @@ void other_expense_lines() {
   int row = 41;
   for (const OtherExpense& item : items) {
     if (!ISSET(s.TVC(item.amount))) continue;
-    print_field(row) = s.TVE(item.description).str();
-    print_field(row + 1) = s.TVC(item.amount).str();
+    put_field(row, s.TVE(item.description).str());
+    put_field(row + 1, s.TVC(item.amount).str());
     row += (row == 43 || row == 46 || row == 53) ? 3 : 2;
   }
 }
@@ -119,19 +119,19 @@ void form4835_page() {
   compute_cells();
   other_expense_lines();
   const std::string_view section263a = s.TVC(259);
-  if (section263a.front() != ' ' && section263a.front() != '0') {
-    put_print_field(56, "              263A");
-    print_field(57) = decimal_text(-number(section263a));
+  if (is_filled(section263a) && !begins_with(section263a, '0')) {
+    put_field(56, "              263A");
+    put_field(57, decimal_text(-number(section263a)));
   }
   const Amount a = cell(3600 + s.COPYNO);
   const Amount b = cell(3605 + s.COPYNO);
   if (a < Amount()) {
-    print_field(59) = decimal_text(a);
-    check_field(s.TVC(211).str().front() == ' ' ? 60 : 61);
+    put_field(59, decimal_text(a));
+    mark_field(is_filled(s.TVC(211)) ? 61 : 60);
   } else {
-    print_field(59) = decimal_text(b);
+    put_field(59, decimal_text(b));
   }
-  if (b < Amount()) print_field(59) = decimal_text(b);
+  if (b < Amount()) put_field(59, decimal_text(b));
   SUPPLIST("F48354", 0, 0, 8);
   SUPPLIST("F48355", 0, 0, 8);
 }

@@ -5,9 +5,9 @@
 #include "common/calc_helpers.h"
 #include "common/state_block.h"
 #include "loaders1041/activity_forms/activity_forms.h"
-#include "loaders1041/print_fields/print_fields.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 
 namespace ts {
@@ -26,10 +26,6 @@ Amount tvd(int i) {
   return val_amount(state().TVD(i));
 }
 
-bool first_blank(std::string_view value) {
-  return value.empty() || value.front() == ' ';
-}
-
 Amount magnitude(Amount value) {
   return value < Amount() ? -value : value;
 }
@@ -42,7 +38,7 @@ void compute_cells() {
   SUMVARS(cell(4286), "D", 1105, 1108, step);
   cell(4286) -= tvd(1109);
   if (std::string_view(s.TVA(290)).front() == 'Y') cell(4286) += val_amount(s.TVC(299));
-  if (!first_blank(s.TVD(1110)) || !first_blank(s.TVD(1111)) || !first_blank(s.TVD(1112))) {
+  if (is_filled(s.TVD(1110)) || is_filled(s.TVD(1111)) || is_filled(s.TVD(1112))) {
     cell(4287) = tvd(1110) + tvd(1111);
     cell(4288) = cell(4287) - tvd(1112);
     cell(4289) = POSDIFF(cell(4287), tvd(1112));
@@ -71,12 +67,12 @@ void form6198_page() {
   StateBlock& s = state();
   // The marks see cell 4291 as it comes, before the cells are computed again.
   const bool alone = ISYES(s.TVA(291)) != 0;
-  if (s.AMOUNTS(4291) > Amount()) check_field(alone ? 24 : 22);
-  if (ISSET(s.TVD(1117))) check_field(alone ? 27 : 25);
-  if (ISSET(s.TVD(1034))) check_field(alone ? 31 : 29);
-  if (!first_blank(s.TVC(299)) && ISYES(s.TVA(290))) print_field(7) = TRIM(s.TVE(80));
+  if (s.AMOUNTS(4291) > Amount()) mark_field(alone ? 24 : 22);
+  if (ISSET(s.TVD(1117))) mark_field(alone ? 27 : 25);
+  if (ISSET(s.TVD(1034))) mark_field(alone ? 31 : 29);
+  if (is_filled(s.TVC(299)) && ISYES(s.TVA(290))) put_field(7, TRIM(s.TVE(80)));
   compute_cells();
-  for (const CellField& c : kCells) print_field(c.field) = decimal_text(s.AMOUNTS(c.cell));
+  for (const CellField& c : kCells) put_field(c.field, decimal_text(s.AMOUNTS(c.cell)));
   SUPPLIST("F6198", 0, 0, 9);
 }
 

@@ -3,10 +3,9 @@
 #include "common/state_block.h"
 #include "common/typed_vars.h"
 #include "loaders1041/activity_forms/activity_forms.h"
-#include "loaders1041/print_fields/print_fields.h"
 #include "platform/dos.h"
 #include "platform/strings.h"
-#include "statements/page_loader/page_loader.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 
@@ -43,9 +42,9 @@ void form8271_page() {
     const ShelterValues v = values_of(kind.empty() ? ' ' : kind.front());
     if (std::string_view(s.TVA(v.flag)).front() != 'Y') continue;
     if (++entries < first) continue;
-    print_field(row) = s.TVH(v.name).str();
-    print_field(row + 1) = s.TVD(859).str();
-    print_field(row + 2) = INDASH(RTRIM(s.TVD(v.number)), "E");
+    put_field(row, s.TVH(v.name).str());
+    put_field(row + 1, s.TVD(859).str());
+    put_field(row + 2, INDASH(RTRIM(s.TVD(v.number)), "E"));
     row += 3;
     ++rows;
   }

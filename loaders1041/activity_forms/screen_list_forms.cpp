@@ -1,7 +1,7 @@
 // The forms whose pages are mostly the itemised list of their input screen.
 #include "common/state_block.h"
 #include "loaders1041/activity_forms/activity_forms.h"
-#include "loaders1041/print_fields/print_fields.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 
 namespace ts {
@@ -14,7 +14,7 @@ void form8582cr_page1() {
 }
 
 void form8582cr_page2() {
-  if (std::string_view(state().TVA(301)).front() == 'Y') check_field(24);
+  if (std::string_view(state().TVA(301)).front() == 'Y') mark_field(24);
 }
 
 void form8801_page() {

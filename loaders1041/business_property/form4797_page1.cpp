@@ -5,9 +5,9 @@
 #include "common/name_format.h"
 #include "common/state_block.h"
 #include "loaders1041/business_property/business_property.h"
-#include "loaders1041/print_fields/print_fields.h"
 #include "platform/file_services.h"
 #include "platform/number_text.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 
 namespace ts {
@@ -40,9 +40,9 @@ struct Part {
     statement = true;
     for (int n = first_field; n <= last_field; ++n) print_field(n).clear();
     const StateBlock& s = state();
-    put_print_field(first_field, s.STMTREF.str());
-    print_field(first_field + 6) = decimal_text(s.AMOUNTS(totals[0]));
-    print_field(first_field + 7) = decimal_text(s.AMOUNTS(totals[1]));
+    put_field(first_field, s.STMTREF.str());
+    put_field(first_field + 6, decimal_text(s.AMOUNTS(totals[0])));
+    put_field(first_field + 7, decimal_text(s.AMOUNTS(totals[1])));
   }
 
   void next_row() {
@@ -52,17 +52,17 @@ struct Part {
 
   void fill(const PropertySale& sale) {
     const int r = pointer;
-    put_print_field(r, sale.description());
-    print_field(r + 1) = INDASH(sale.acquired(), "D");
-    print_field(r + 2) = INDASH(sale.sold(), "D");
-    put_print_field(r + 3, sale.price_text());
-    put_print_field(r + 4, sale.depreciation_text());
-    put_print_field(r + 5, sale.cost_text());
+    put_field(r, sale.description());
+    put_field(r + 1, INDASH(sale.acquired(), "D"));
+    put_field(r + 2, INDASH(sale.sold(), "D"));
+    put_field(r + 3, sale.price_text());
+    put_field(r + 4, sale.depreciation_text());
+    put_field(r + 5, sale.cost_text());
     const Amount gain = sale.gain();
     if (gain >= Amount())
-      print_field(r + 7) = decimal_text(gain);
+      put_field(r + 7, decimal_text(gain));
     else
-      print_field(r + 6) = decimal_text(-gain);
+      put_field(r + 6, decimal_text(-gain));
     next_row();
     state().AMOUNTS(written_cell) = Amount(1);
   }
@@ -81,14 +81,14 @@ struct Part {
     }
     int r = s.AMOUNTS(written_cell) == Amount() ? first_field : pointer;
     if (carried != Amount()) {
-      put_print_field(r, "PAL Carryover");
-      print_field(r + 6) = decimal_text(magnitude(carried));
+      put_field(r, "PAL Carryover");
+      put_field(r + 6, decimal_text(magnitude(carried)));
       next_row();
       r = pointer;
     }
     if (limit != Amount()) {
-      put_print_field(r, "Less 8582 Limit");
-      print_field(r + 6) = decimal_text(-magnitude(limit));
+      put_field(r, "Less 8582 Limit");
+      put_field(r + 6, decimal_text(-magnitude(limit)));
       next_row();
     }
   }
@@ -105,7 +105,7 @@ void form4797_page1() {
     if (s.AMOUNTS(c) != Amount()) carryovers = true;
   if (s.AMOUNTS(620) - s.AMOUNTS(621) <= Amount() &&
       (whole_not_zero(s.AMOUNTS(620)) || whole_not_zero(s.AMOUNTS(621))))
-    put_print_field(61, "0");
+    put_field(61, "0");
 
   Part held_long{
       4,    51,           {611, 612},
@@ -116,15 +116,15 @@ void form4797_page1() {
   held_long.pointer = 4;
   held_short.pointer = 62;
   if (whole_not_zero(s.AMOUNTS(898)) || whole_not_zero(s.AMOUNTS(899))) {
-    put_print_field(4, "1231 K-1 G/L");
-    print_field(10) = decimal_text(magnitude(s.AMOUNTS(898)));
-    print_field(11) = decimal_text(s.AMOUNTS(899));
+    put_field(4, "1231 K-1 G/L");
+    put_field(10, decimal_text(magnitude(s.AMOUNTS(898))));
+    put_field(11, decimal_text(s.AMOUNTS(899)));
     held_long.rows = 1;
     held_long.pointer = 12;
   }
   if (s.AMOUNTS(684) > Amount()) {
-    put_print_field(62, "From Form 6252");
-    print_field(69) = decimal_text(s.AMOUNTS(684));
+    put_field(62, "From Form 6252");
+    put_field(69, decimal_text(s.AMOUNTS(684)));
     held_short.rows = 1;
     held_short.pointer = 70;
   }

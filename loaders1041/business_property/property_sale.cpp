@@ -10,6 +10,7 @@
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 
 namespace ts {
@@ -25,7 +26,7 @@ bool PropertySale::traded() const {
 
 std::string PropertySale::depreciation_text() const {
   const std::string override = record_.field(70, 7);
-  if (kind() == "45" && override.front() != ' ') return override;
+  if (kind() == "45" && is_filled(override)) return override;
   return record_.field(53, 7);
 }
 
@@ -37,7 +38,7 @@ bool PropertySale::long_term() const {
   }
   const std::string from = acquired();
   const std::string to = sold();
-  if (from.front() == ' ' || to.front() == ' ') return true;
+  if (!is_filled(from) || !is_filled(to)) return true;
   return DAYSBETWEEN(from, to) > 365;
 }
 

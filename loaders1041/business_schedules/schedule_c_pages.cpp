@@ -8,6 +8,7 @@
 #include "loaders1041/page_values/page_values.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/list_statements/list_statements.h"
 
@@ -22,18 +23,18 @@ std::string& field(int n) {
 // A vehicle question's pair of boxes, marked only when it is answered.
 void answered_box(int answer, std::int16_t yes, std::int16_t no) {
   const std::string_view a = state().TVA(answer);
-  if (!blank_value(a)) XBOXYES(a, yes, no);
+  if (is_filled(a)) XBOXYES(a, yes, no);
 }
 
 }  // namespace
 
 void business_text_field() {
   const StateBlock& s = state();
-  if (blank_value(s.TVE(4))) return;
+  if (!is_filled(s.TVE(4))) return;
   std::string& f3 = field(3);
   if (!f3.empty() && f3.find('/') == std::string::npos)
     f3 = concat({RTRIM(f3), " / ", RTRIM(s.TVE(4))});
-  if (blank_value(s.TVE(3))) f3 = TRIM(s.TVE(3));
+  if (!is_filled(s.TVE(3))) f3 = TRIM(s.TVE(3));
 }
 
 void schedule_c_cells() {
@@ -68,25 +69,25 @@ void schedule_c_page1() {
   business_text_field();
   const std::string_view method = s.TVA(154);
   if (method == " " || method == "C")
-    mark_box(9);
+    mark_field(9);
   else if (method == "A")
-    mark_box(10);
+    mark_field(10);
   else {
-    mark_box(11);
+    mark_field(11);
     field(12) = TRIM(s.TVE(5));
   }
   const std::string_view valuation = s.TVA(155);
   if (valuation == "C")
-    mark_box(13);
+    mark_field(13);
   else if (valuation == "L")
-    mark_box(14);
+    mark_field(14);
   else if (valuation == "O")
-    mark_box(15);
-  else if (!blank_value(valuation))
-    mark_box(16);
+    mark_field(15);
+  else if (is_filled(valuation))
+    mark_field(16);
   XBOXYES(s.TVA(156), 17, 18);
   XBOXYES(s.TVA(151), 19, 20);
-  if (yes_flag(s.TVA(152))) mark_box(21);
+  if (begins_with(s.TVA(152), 'Y')) mark_field(21);
 
   schedule_c_cells();
   const int printed[][2] = {{25, 171}, {26, 172}, {27, 173}, {28, 174}, {29, 175}, {46, 177},
@@ -96,16 +97,16 @@ void schedule_c_page1() {
   field(58) = amount_value(net);
 
   SUPPLIST("FSCHC4", 1, 2, 3);
-  if (yes_flag(s.TVA(157))) {
+  if (begins_with(s.TVA(157), 'Y')) {
     const std::int16_t n = filled_tvd(1364, 1373);
     if (n > 0) FIDSUP2(12, n, s.COPYNO);
   }
   SUPPLIST("FSCHC4", 4, 7, 3);
-  if (yes_flag(s.TVA(158))) {
+  if (begins_with(s.TVA(158), 'Y')) {
     const std::int16_t n = filled_tvd(1374, 1383);
     if (n > 0) FIDSUP2(13, n, s.COPYNO);
   }
-  if (net < Amount()) mark_box(blank_value(s.TVD(819)) ? 59 : 60);
+  if (net < Amount()) mark_field(!is_filled(s.TVD(819)) ? 59 : 60);
   SUPPLIST("FSCHC4", 9, 9, 3);
   SUPPLIST("FSCHC5", 0, 0, 3);
 }
@@ -115,7 +116,7 @@ void schedule_c_page2() {
   Amount goods;
   for (int i = 823; i <= 828; ++i) goods += tvd_amount(i);
   if (amount_cell(181).is_zero() && goods.is_zero() && amount_cell(189).is_zero() &&
-      amount_cell(190).is_zero() && amount_cell(191).is_zero() && !yes_flag(s.TVA(159))) {
+      amount_cell(190).is_zero() && amount_cell(191).is_zero() && !begins_with(s.TVA(159), 'Y')) {
     s.PAGEMARK = -1;
     return;
   }
@@ -124,7 +125,7 @@ void schedule_c_page2() {
   answered_box(214, 16, 17);
   answered_box(215, 18, 19);
   answered_box(216, 20, 21);
-  if (yes_flag(s.TVA(216))) XBOXYES(s.TVA(217), 22, 23);
+  if (begins_with(s.TVA(216), 'Y')) XBOXYES(s.TVA(217), 22, 23);
   schedule_c_cells();
   for (int k = 1; k <= 10; ++k) {
     field(22 + 2 * k) = TRIM(s.TVE(28 + k));
@@ -140,11 +141,11 @@ void schedule_cez_page1() {
   field(1) = RTRIM(s.TVH(1));
   field(2) = INDASH(s.TVD(2), "E");
   business_text_field();
-  if (!blank_value(s.TVC(9))) field(13) = INDASH(s.TVC(9), "D");
+  if (is_filled(s.TVC(9))) field(13) = INDASH(s.TVC(9), "D");
   answered_box(214, 17, 18);
   answered_box(215, 19, 20);
   answered_box(216, 21, 22);
-  if (yes_flag(s.TVA(217))) mark_box(23);
+  if (begins_with(s.TVA(217), 'Y')) mark_field(23);
 }
 
 }  // namespace ts

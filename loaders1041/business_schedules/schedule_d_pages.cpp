@@ -10,6 +10,7 @@
 #include "loaders1041/page_values/page_values.h"
 #include "platform/file_services.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 
 namespace ts {

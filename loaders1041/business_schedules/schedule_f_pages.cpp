@@ -7,6 +7,7 @@
 #include "loaders1041/page_values/page_values.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/list_statements/list_statements.h"
 
@@ -32,7 +33,7 @@ void farm_cells() {
     amount_cell(287) =
         tvd_amount(997) + amount_cell(286) + sum_tvd({999, 1000, 1002, 1004, 1006, 1007});
     amount_cell(288) = tvd_amount(990) + tvd_amount(991);
-    const bool increase = yes_flag(s.TVA(191)) && tvd_amount(992) > amount_cell(288);
+    const bool increase = begins_with(s.TVA(191), 'Y') && tvd_amount(992) > amount_cell(288);
     amount_cell(289) =
         increase ? tvd_amount(992) - amount_cell(288) : amount_cell(288) - tvd_amount(992);
     amount_cell(290) =
@@ -58,14 +59,14 @@ constexpr int kExpenseLines[][2] = {{48, 49}, {51, 52}, {53, 54}, {56, 57}, {60,
 
 void other_expenses() {
   StateBlock& s = state();
-  const bool adjustment = !blank_value(s.TVD(1033));
-  if (yes_flag(s.TVA(195))) {
+  const bool adjustment = is_filled(s.TVD(1033));
+  if (begins_with(s.TVA(195), 'Y')) {
     const std::int16_t n = static_cast<std::int16_t>(filled_tvd(1414, 1423) + (adjustment ? 1 : 0));
     for (const auto& [d, a] : kExpenseLines) {
       put_field(d, "");
       put_field(a, "");
     }
-    empty_fields(63, 64);
+    clear_fields(63, 64);
     if (n > 6) {
       s.FLDVAL(48) = s.STMTREF.str();
       s.FLDVAL(49) = TRIM(s.TVD(1032));
@@ -81,7 +82,7 @@ void other_expenses() {
       s.FLDVAL(63) = TRIM(s.TVE(64));
       s.FLDVAL(64) = TRIM(s.TVD(1419));
     }
-  } else if (!blank_value(s.TVD(1032))) {
+  } else if (is_filled(s.TVD(1032))) {
     put_field(48, "Other expenses");
     s.FLDVAL(49) = TRIM(s.TVD(1032));
   }
@@ -93,10 +94,10 @@ void schedule_f_page1() {
   StateBlock& s = state();
   s.FLDVAL(1) = TRIM(s.TVH(1));
   if (accrual()) {
-    mark_box(6);
-    empty_fields(10, 26);
+    mark_field(6);
+    clear_fields(10, 26);
   } else {
-    mark_box(5);
+    mark_field(5);
   }
   XBOXNOTN(s.TVA(189), 8, 9);
   XBOXYES(s.TVA(192), 23, 0);
@@ -106,7 +107,7 @@ void schedule_f_page1() {
   s.FLDVAL(62) = amount_value(amount_cell(282));
   s.FLDVAL(65) = amount_value(amount_cell(280));
 
-  if (yes_flag(s.TVA(193))) {
+  if (begins_with(s.TVA(193), 'Y')) {
     const std::int16_t n = filled_tvd(1404, 1413);
     if (n > 0) FIDSUP2(16, n, s.COPYNO);
   }
@@ -118,7 +119,7 @@ void schedule_f_page1() {
 
   other_expenses();
   const std::string_view adjustment = s.TVD(1033);
-  if (!blank_value(adjustment) && adjustment.front() != '0') {
+  if (is_filled(adjustment) && adjustment.front() != '0') {
     put_field(63, "263A              ");
     s.FLDVAL(64) = amount_value(-tvd_amount(1033));
   }
@@ -127,7 +128,7 @@ void schedule_f_page1() {
   const Amount allowed = amount_cell(3500 + s.COPYNO);
   if (net < Amount()) {
     s.FLDVAL(67) = amount_value(net);
-    mark_box(blank_value(s.TVD(989)) ? 68 : 69);
+    mark_field(!is_filled(s.TVD(989)) ? 68 : 69);
   } else {
     s.FLDVAL(67) = amount_value(allowed);
   }
@@ -141,7 +142,7 @@ void schedule_f_page2() {
   StateBlock& s = state();
   s.FLDVAL(1) = TRIM(s.TVH(1));
   if (accrual()) return;
-  empty_fields(3, 20);
+  clear_fields(3, 20);
   s.PAGEMARK = -1;
 }
 

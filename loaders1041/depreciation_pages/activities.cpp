@@ -2,10 +2,10 @@
 #include <string>
 
 #include "common/state_block.h"
+#include "common/typed_vars.h"
 #include "loaders1041/depreciation_pages/depreciation_pages.h"
 #include "platform/binary_image.h"
 #include "platform/strings.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

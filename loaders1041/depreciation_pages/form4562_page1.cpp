@@ -6,9 +6,9 @@
 #include "common/state_block.h"
 #include "depreciation/vehicles/vehicles.h"
 #include "loaders1041/depreciation_pages/depreciation_pages.h"
-#include "loaders1041/print_fields/print_fields.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
@@ -30,7 +30,7 @@ Amount field_amount_sum(std::initializer_list<int> fields) {
 
 // A date field: V(k) as MM/DD/YY, unless `keep` says the entry stands as written.
 void date_field(int n, int k, bool keep) {
-  if (!keep) print_field(n) = INDASH(deprval(k), "D");
+  if (!keep) put_field(n, INDASH(deprval(k), "D"));
 }
 
 // V(k) is the word: trimmed and in upper case, or as written with its trailing blanks aside.
@@ -39,35 +39,35 @@ bool is_word(int k, std::string_view word, bool any_case) {
 }
 
 void fill_page1(const std::string& code) {
-  print_field(2) = activity_title();
-  for (int n = 7; n <= 12; ++n) print_field(n) = deprval(n - 4);
+  put_field(2, activity_title());
+  for (int n = 7; n <= 12; ++n) put_field(n, deprval(n - 4));
   print_field(13) =
       decimal_text(number_sum({VAL(deprval(78)), VAL(deprval(87)), VAL(deprval(96))}));
   print_field(14) =
       decimal_text(number_sum({VAL(print_field(9)), VAL(print_field(12)), VAL(print_field(13))}));
-  print_field(16) = deprval(9);
-  print_field(19) = deprval(11);
+  put_field(16, deprval(9));
+  put_field(19, deprval(11));
   print_field(18) =
       decimal_text(VAL(print_field(14)) + (VAL(print_field(16)) - VAL(print_field(19))));
-  if (LEFT(deprval(192), 1) == "Y") check_field(20);
-  for (int n = 21; n <= 58; ++n) print_field(n) = deprval(n - 9);
+  if (LEFT(deprval(192), 1) == "Y") mark_field(20);
+  for (int n = 21; n <= 58; ++n) put_field(n, deprval(n - 9));
   // "SEE" in any case stands for a date given elsewhere; "ATTACH" only as written.
   date_field(51, 42, is_word(42, "SEE", true));
   date_field(54, 45, is_word(45, "ATTACH", false));
   date_field(57, 48, is_word(48, "SEE", true));
-  print_field(60) = deprval(51);
+  put_field(60, deprval(51));
   date_field(60, 51, is_word(51, "ATTACH", false));
-  print_field(59) = deprval(50);
-  print_field(61) = deprval(52);
-  print_field(62) = deprval(193);
-  print_field(63) = deprval(53);
-  for (int n = 64; n <= 76; ++n) print_field(n) = deprval(n - 10);
+  put_field(59, deprval(50));
+  put_field(61, deprval(52));
+  put_field(62, deprval(193));
+  put_field(63, deprval(53));
+  for (int n = 64; n <= 76; ++n) put_field(n, deprval(n - 10));
   Amount listed;
   for (const int k : {77, 86, 95, 104, 112, 120}) listed += val_amount(deprval(k));
-  print_field(77) = decimal_text(listed);
+  put_field(77, decimal_text(listed));
   print_field(78) = decimal_text(
       field_amount_sum({18, 25, 30, 35, 40, 45, 50, 53, 56, 59, 63, 67, 70, 73, 74, 75, 76, 77}));
-  print_field(79) = deprval(67);
+  put_field(79, deprval(67));
   if (INSTR(state().DEPRVALS(183).str(), "AUTO") > 0) VEHSTMT(code, print_field(2));
 }
 

@@ -5,9 +5,9 @@
 #include "calc/shared/shared.h"
 #include "common/state_block.h"
 #include "loaders1041/depreciation_pages/depreciation_pages.h"
-#include "loaders1041/print_fields/print_fields.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 
 namespace ts {
@@ -34,20 +34,20 @@ double number_sum(std::initializer_list<int> fields) {
 void fill_page2() {
   const StateBlock& s = state();
   if (begins_with(68, 'Y')) {
-    check_field(3);
+    mark_field(3);
     XBOXYES(s.DEPRVALS(69), 5, 6);
   } else if (begins_with(68, 'N')) {
-    check_field(4);
+    mark_field(4);
   }
-  for (int n = 7; n <= 57; ++n) print_field(n) = deprval(n + 63);
-  print_field(58) = decimal_text(amount_sum({14, 23, 32, 41, 49, 57}));
-  print_field(59) = decimal_text(number_sum({15, 24, 33}));
+  for (int n = 7; n <= 57; ++n) put_field(n, deprval(n + 63));
+  put_field(58, decimal_text(amount_sum({14, 23, 32, 41, 49, 57})));
+  put_field(59, decimal_text(number_sum({15, 24, 33})));
   for (int v = 0; v <= 5; ++v) {
     const int k = 134 + 7 * v;
-    print_field(60 + v) = deprval(k);
-    print_field(66 + v) = deprval(k + 1);
-    print_field(72 + v) = deprval(k + 2);
-    print_field(78 + v) = deprval(k + 3);
+    put_field(60 + v, deprval(k));
+    put_field(66 + v, deprval(k + 1));
+    put_field(72 + v, deprval(k + 2));
+    put_field(78 + v, deprval(k + 3));
     if (TRIM(print_field(60 + v) + print_field(66 + v) + print_field(72 + v) + print_field(78 + v))
             .empty())
       continue;
@@ -60,12 +60,12 @@ void fill_page2() {
   }
   for (int q = 0; q <= 4; ++q) {
     if (ISYES(s.DEPRVALS(176 + q)))
-      check_field(120 + 2 * q);
+      mark_field(120 + 2 * q);
     else if (begins_with(176 + q, 'N'))
-      check_field(121 + 2 * q);
+      mark_field(121 + 2 * q);
   }
-  for (int n = 130; n <= 142; ++n) print_field(n) = deprval(n - 9);
-  print_field(143) = decimal_text(number_sum({135, 141, 142}));
+  for (int n = 130; n <= 142; ++n) put_field(n, deprval(n - 9));
+  put_field(143, decimal_text(number_sum({135, 141, 142})));
 }
 
 // Nothing on the page but blanks and zeros.

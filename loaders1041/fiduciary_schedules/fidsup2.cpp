@@ -3,10 +3,10 @@
 #include "common/state_block.h"
 #include "common/text_format.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
-#include "loaders1041/page_values/page_values.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/fiduciary_statements/fiduciary_statements.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/statement_channels/statement_channels.h"
@@ -67,7 +67,7 @@ void other_schedule(const OtherSchedule& o, std::int16_t lines, std::int16_t ite
     // Form 4835's entries 7 to 11 take TVC(280) to TVC(284).
     const std::string_view amount = farm ? std::string_view(s.TVC(k <= 6 ? o.amount + k : 273 + k))
                                          : std::string_view(s.TVD(o.amount + k));
-    if (blank_value(farm ? description : amount)) continue;
+    if (!is_filled(farm ? description : amount)) continue;
     std::string text(description);
     text += "   ";
     schedule_line(AMTATCOL(text, amount, 74), title);

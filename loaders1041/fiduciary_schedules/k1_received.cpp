@@ -2,7 +2,7 @@
 
 #include "common/state_block.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
-#include "loaders1041/page_values/page_values.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 
@@ -16,7 +16,7 @@ K1Received k1_received() {
     case 'P':
       r.name = s.TVH(127).str();
       r.ein = s.TVD(944).str();
-      r.at_risk_blank = blank_value(s.TVD(945));
+      r.at_risk_blank = !is_filled(s.TVD(945));
       r.foreign = s.TVA(187).str() == "2";
       r.loss_column = s.TVA(188).str() == "Y";
       r.additional = s.TVD(954).str();
@@ -34,13 +34,13 @@ K1Received k1_received() {
     default:
       r.name = s.TVH(126).str();
       r.ein = s.TVD(903).str();
-      r.at_risk_blank = blank_value(s.TVD(904));
+      r.at_risk_blank = !is_filled(s.TVD(904));
       r.loss_column = s.TVA(185).str() == "Y";
       activity = s.TVA(211);
       second_value = s.TVD(906);
       second_answer = s.TVA(271);
   }
-  r.passive = activity != "Y" || (!blank_value(second_value) && second_answer != "Y");
+  r.passive = activity != "Y" || (is_filled(second_value) && second_answer != "Y");
   return r;
 }
 

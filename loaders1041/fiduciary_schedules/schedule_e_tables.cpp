@@ -5,12 +5,12 @@
 #include "common/name_format.h"
 #include "common/state_block.h"
 #include "common/text_format.h"
+#include "common/typed_vars.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
 #include "loaders1041/page_values/page_values.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
 #include "statements/field_formats/field_formats.h"
-#include "statements/page_loader/page_loader.h"
 #include "statements/statement_channels/statement_channels.h"
 
 namespace ts {

@@ -4,15 +4,15 @@
 #include "common/name_format.h"
 #include "common/state_block.h"
 #include "common/text_format.h"
+#include "common/typed_vars.h"
 #include "loaders1041/grantor_letter/grantor_letter.h"
-#include "loaders1041/page_values/page_values.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/k1_letters/k1_letters.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 
@@ -141,7 +141,7 @@ void grantor_letter_page1() {
   StateBlock& s = state();
   // The transmittal letters come first, before the recipient's record is read.
   const std::string_view letters = s.SETUP(73);
-  if (!letters.empty() && letters.front() != ' ' && letters.front() != 'N') {
+  if (is_filled(letters) && !begins_with(letters, 'N')) {
     SETTRAN();
     TRANFILES(1);
     K1LETTERS();

@@ -5,13 +5,13 @@
 #include "common/name_format.h"
 #include "common/state_block.h"
 #include "common/text_format.h"
+#include "common/typed_vars.h"
 #include "loaders1041/grantor_letter/grantor_letter.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/rt_error.h"
 #include "platform/strings.h"
 #include "statements/fiduciary_statements/fiduciary_statements.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

@@ -5,13 +5,13 @@
 
 #include "common/name_format.h"
 #include "common/state_block.h"
+#include "common/typed_vars.h"
 #include "loaders1041/information_forms/information_forms.h"
-#include "loaders1041/print_fields/print_fields.h"
 #include "platform/file_services.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/page_loader/page_loader.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
@@ -21,10 +21,6 @@ namespace {
 constexpr std::int16_t kAccountSlot = 10;
 constexpr std::string_view kNoInterest =
     "No U.S. person had any financial interest in the foreign accounts.";
-
-bool filled(std::string_view value) {
-  return !value.empty() && value.front() != ' ';
-}
 
 bool is(std::string_view value, std::string_view text) {
   return value == text;
@@ -78,20 +74,20 @@ Counts count_accounts() {
 // The filer's name lines into two fields: a blank second line leaves the first field empty.
 void filer_name(int first, int second) {
   const StateBlock& s = state();
-  if (!filled(s.TVH(2))) {
+  if (!is_filled(s.TVH(2))) {
     print_field(first).clear();
-    print_field(second) = TRIM(s.TVH(1));
+    put_field(second, TRIM(s.TVH(1)));
   } else {
-    print_field(first) = TRIM(s.TVH(1));
-    print_field(second) = TRIM(s.TVH(2));
+    put_field(first, TRIM(s.TVH(1)));
+    put_field(second, TRIM(s.TVH(2)));
   }
 }
 
 // The punctuated social security number, else the employer identification number; none when
 // both are blank. `with_labels` puts "SSN:  " or "EIN:  " in front.
 std::string identifying_number(std::string_view ssn, std::string_view ein, bool with_labels) {
-  if (filled(ssn)) return concat({with_labels ? "SSN:  " : "", INDASH(RTRIM(ssn), "S")});
-  if (filled(ein)) return concat({with_labels ? "EIN:  " : "", INDASH(RTRIM(ein), "E")});
+  if (is_filled(ssn)) return concat({with_labels ? "SSN:  " : "", INDASH(RTRIM(ssn), "S")});
+  if (is_filled(ein)) return concat({with_labels ? "EIN:  " : "", INDASH(RTRIM(ein), "E")});
   return {};
 }
 
@@ -124,15 +120,15 @@ void account_statement(std::string_view wanted, std::string_view title, std::int
     indented(s.TVH(199));
     indented(identifying_number(s.TVD(1588), s.TVD(1589), false));
     for (const int address : {200, 201})
-      if (filled(s.TVH(address))) indented(s.TVH(address));
+      if (is_filled(s.TVH(address))) indented(s.TVH(address));
     if (!lists_persons()) return true;
     for (int j = 0; j <= 2; ++j) {
-      if (!filled(s.TVH(202 + 3 * j))) continue;
+      if (!is_filled(s.TVH(202 + 3 * j))) continue;
       line(" ");
       indented(s.TVH(202 + 3 * j));
       indented(identifying_number(s.TVD(1590 + 2 * j), s.TVD(1591 + 2 * j), false));
       for (const int address : {203 + 3 * j, 204 + 3 * j})
-        if (filled(s.TVH(address))) indented(s.TVH(address));
+        if (is_filled(s.TVH(address))) indented(s.TVH(address));
     }
     return true;
   });
@@ -143,7 +139,7 @@ void account_statement(std::string_view wanted, std::string_view title, std::int
 void account_line(std::string_view wanted, std::int32_t count, int first, std::string_view title,
                   std::int32_t& written) {
   if (count > 1) {
-    put_print_field(first, "See Attached Schedule");
+    put_field(first, "See Attached Schedule");
     for (int n = first + 1; n <= first + 3; ++n) print_field(n).clear();
     account_statement(wanted, title, written);
   } else if (count == 1) {
@@ -152,8 +148,8 @@ void account_line(std::string_view wanted, std::int32_t count, int first, std::s
       const StateBlock& s = state();
       print_field(first + 1) =
           concat({TRIM(s.TVH(199)), ";  ", identifying_number(s.TVD(1588), s.TVD(1589), true)});
-      print_field(first + 2) = TRIM(s.TVH(200));
-      print_field(first + 3) = TRIM(s.TVH(201));
+      put_field(first + 2, TRIM(s.TVH(200)));
+      put_field(first + 3, TRIM(s.TVH(201)));
       return false;
     });
   } else if (wanted == "1") {
@@ -168,23 +164,23 @@ void account_part() {
     if (kind() != "3") return true;
     const StateBlock& s = state();
     if (++ordinal < s.COPYNO) return true;
-    if (filled(s.TVH(199)))
-      print_field(27) = RTRIM(s.TVH(199));
+    if (is_filled(s.TVH(199)))
+      put_field(27, RTRIM(s.TVH(199)));
     else
       filer_name(25, 27);
     const std::array<int, 5> fields = {26, 28, 31, 30, 32};
     for (int i = 0; i < 5; ++i)
       print_field(fields[static_cast<std::size_t>(i)]) = RTRIM(s.TVG(218 + i));
     const std::string_view how = s.TVA(297);
-    if (how == "1") check_field(33);
-    if (how == "2") check_field(34);
+    if (how == "1") mark_field(33);
+    if (how == "2") mark_field(34);
     if (how == "3") {
-      check_field(35);
-      print_field(36) = RTRIM(s.TVE(81));
+      mark_field(35);
+      put_field(36, RTRIM(s.TVE(81)));
     }
     const std::string_view type = s.TVA(298);
     for (int t = 1; t <= 4; ++t)
-      if (type == std::to_string(t)) check_field(36 + t);
+      if (type == std::to_string(t)) mark_field(36 + t);
     return false;
   });
 }
@@ -196,26 +192,26 @@ void foreign_accounts_page() {
   const Counts counts = count_accounts();
   const StateBlock& s = state();
   filer_name(2, 3);
-  print_field(8) = CSZLIMIT(s.TVE(1), s.TVB(1), s.TVD(1), 44);
+  put_field(8, CSZLIMIT(s.TVE(1), s.TVB(1), s.TVD(1), 44));
   bool stop = false;
   if (is(s.TVA(293), "Y")) {
-    check_field(21);
+    mark_field(21);
     stop = true;
   }
   if (is(s.TVA(294), "Y")) {
-    check_field(22);
+    mark_field(22);
     stop = true;
   }
-  check_field(10);
+  mark_field(10);
   if (s.COPYNO != 1) {
     for (int n = 11; n <= 24; ++n) print_field(n).clear();
   } else if (is(s.TVA(292), "Y")) {
     // No financial interest: line 5 says so, and lines 5 and 6 list nothing.
-    check_field(11);
-    put_print_field(13, kNoInterest);
+    mark_field(11);
+    put_field(13, kNoInterest);
   } else {
-    if (counts.accounts[1] > 0) check_field(11);
-    if (counts.accounts[2] > 0) check_field(16);
+    if (counts.accounts[1] > 0) mark_field(11);
+    if (counts.accounts[2] > 0) mark_field(16);
     std::int32_t written = 0;
     account_line("1", counts.lines[1], 12,
                  "Line 5 - Signature Authority with No Financial Interest", written);
@@ -224,9 +220,9 @@ void foreign_accounts_page() {
   }
   if (stop) return;
   if (s.COPYNO == 1) {
-    if (counts.accounts[3] > 0) print_field(23) = decimal_text(counts.accounts[3]);
+    if (counts.accounts[3] > 0) put_field(23, decimal_text(counts.accounts[3]));
   } else if (counts.accounts[3] > 1) {
-    check_field(24);
+    mark_field(24);
   }
   account_part();
 }

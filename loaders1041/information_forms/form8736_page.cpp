@@ -1,8 +1,8 @@
 // Form 8736, automatic extension of time to file.
 #include "common/state_block.h"
 #include "loaders1041/information_forms/information_forms.h"
-#include "loaders1041/print_fields/print_fields.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 #include "statements/page_loader/page_loader.h"
 
@@ -18,11 +18,11 @@ std::string month_and_day(std::string_view date) {
 
 void form8736_page() {
   StateBlock& s = state();
-  check_field(6);
-  if (std::string_view(s.TVA(227)).front() == 'N') check_field(7);
-  if (std::string_view(s.TVA(4)).front() == 'Y') check_field(13);
-  if (std::string_view(s.TVA(5)).front() == 'Y') check_field(14);
-  if (std::string_view(s.TVA(226)).front() == 'Y') check_field(15);
+  mark_field(6);
+  if (std::string_view(s.TVA(227)).front() == 'N') mark_field(7);
+  if (std::string_view(s.TVA(4)).front() == 'Y') mark_field(13);
+  if (std::string_view(s.TVA(5)).front() == 'Y') mark_field(14);
+  if (std::string_view(s.TVA(226)).front() == 'Y') mark_field(15);
   const std::string_view begins = s.TVC(1);
   const std::string_view ends = s.TVC(2);
   if (month_of_date(begins) > 1 || month_of_date(ends) < 12) {

@@ -4,10 +4,10 @@
 #include "common/name_format.h"
 #include "common/state_block.h"
 #include "loaders1041/information_forms/information_forms.h"
-#include "loaders1041/print_fields/print_fields.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 
@@ -29,10 +29,6 @@ std::string month_day(std::int32_t month, std::int32_t day) {
   return concat({decimal_text(month), "/", decimal_text(day)});
 }
 
-bool first_is(std::string_view value, char c) {
-  return !value.empty() && value.front() == c;
-}
-
 }  // namespace
 
 std::int32_t form_year(std::int32_t year) {
@@ -41,7 +37,7 @@ std::int32_t form_year(std::int32_t year) {
 
 void form8800_page() {
   StateBlock& s = state();
-  if (first_is(s.TVH(2), ' ')) {
+  if (begins_with(s.TVH(2), ' ')) {
     s.FLDVAL(1).clear();
     s.FLDVAL(2) = TRIM(s.TVH(1));
   } else {
@@ -49,7 +45,7 @@ void form8800_page() {
     s.FLDVAL(2) = TRIM(s.TVH(2));
   }
   s.FLDVAL(5) = CSZ(s.TVE(1), s.TVB(1), s.TVD(1));
-  check_field(8);
+  mark_field(8);
   const MonthDayYear begins = parts_of(s.TVC(1));
   const MonthDayYear ends = parts_of(s.TVC(2));
 
@@ -81,16 +77,16 @@ void form8800_page() {
   }
 
   if (DAYSBETWEEN(s.TVC(1), s.TVC(2)) < 360) {
-    const bool first_blank = first_is(s.TVA(4), ' ');
-    const bool second_blank = first_is(s.TVA(5), ' ');
-    if (first_is(s.TVA(4), 'Y')) check_field(17);
-    if (first_is(s.TVA(5), 'Y')) check_field(18);
-    if (first_blank && second_blank) check_field(19);
+    const bool first_blank = begins_with(s.TVA(4), ' ');
+    const bool second_blank = begins_with(s.TVA(5), ' ');
+    if (begins_with(s.TVA(4), 'Y')) mark_field(17);
+    if (begins_with(s.TVA(5), 'Y')) mark_field(18);
+    if (first_blank && second_blank) mark_field(19);
   }
-  if (first_is(s.TVA(237), 'N')) check_field(11);
-  check_field(first_is(s.TVA(238), 'Y') ? 31 : 32);
+  if (begins_with(s.TVA(237), 'N')) mark_field(11);
+  mark_field(begins_with(s.TVA(238), 'Y') ? 31 : 32);
 
-  if (first_is(s.TVA(239), 'Y')) {
+  if (begins_with(s.TVA(239), 'Y')) {
     s.FLDVAL(33) = s.HEADSTR(10);
     s.FLDVAL(34) = s.HEADSTR(12);
     s.FLDVAL(35) = s.HEADSTR(14);

@@ -3,8 +3,8 @@
 
 #include "common/state_block.h"
 #include "loaders1041/installment_sales/installment_sales.h"
-#include "loaders1041/print_fields/print_fields.h"
 #include "platform/number_text.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/list_statements/list_statements.h"
 
@@ -28,16 +28,16 @@ constexpr CellField kCells[] = {
 void form6252_page() {
   StateBlock& s = state();
   if (std::string_view(s.TVA(219)) == "Y") {
-    check_field(6);
+    mark_field(6);
     XBOXYES(s.TVA(222), 8, 9);
     XBOXYES(s.TVA(223), 34, 35);
   } else {
-    check_field(7);
+    mark_field(7);
   }
   const std::string_view exception = s.TVA(224);
   constexpr int kExceptionBoxes[] = {36, 38, 39, 40, 41};
   for (int e = 1; e <= 5; ++e)
-    if (exception == decimal_text(e)) check_field(kExceptionBoxes[e - 1]);
+    if (exception == decimal_text(e)) mark_field(kExceptionBoxes[e - 1]);
   if (exception != " ")
     for (int n = 42; n <= 49; ++n) s.FLDVAL(n).clear();
 

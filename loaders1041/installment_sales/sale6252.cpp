@@ -6,6 +6,7 @@
 #include "common/state_block.h"
 #include "loaders1041/installment_sales/installment_sales.h"
 #include "platform/number_text.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 
@@ -65,7 +66,7 @@ void SALE6252() {
   // price.
   double percentage = 0;
   const std::string_view entered = s.TVC(k.c + 2);
-  if (entered.front() != ' ') {
+  if (is_filled(entered)) {
     percentage = VAL(entered) / 100;
     cell(9) = Amount::from_double(percentage);
   } else if (cell(8) != Amount()) {
@@ -83,7 +84,7 @@ void SALE6252() {
 
   // The related-party part: a sale to a related party who resold, with no exception.
   if (std::string_view(s.TVA(k.a)) == "Y" && std::string_view(s.TVA(k.a + 4)) == "Y" &&
-      std::string_view(s.TVA(k.a + 5)).front() == ' ') {
+      !is_filled(s.TVA(k.a + 5))) {
     cell(15) = POSMIN(number(s.TVD(k.related1)), number(s.TVD(k.related2)));
     cell(16) = tvd(7) + cell(11);
     cell(17) = POSDIFF(cell(15), cell(16));

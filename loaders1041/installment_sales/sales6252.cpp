@@ -1,8 +1,8 @@
 // SALES6252: every installment sale of the return, accumulated by its code.
 #include "common/dates.h"
 #include "common/state_block.h"
+#include "common/typed_vars.h"
 #include "loaders1041/installment_sales/installment_sales.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

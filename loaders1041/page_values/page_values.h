@@ -9,12 +9,9 @@
 #include "common/state_block.h"
 #include "platform/amount.h"
 #include "platform/number_text.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
-
-inline bool blank_value(std::string_view value) {
-  return value.empty() || value.front() == ' ';
-}
 
 // An amount as a print value: its decimal text, a minus sign kept, no leading blank.
 inline std::string amount_value(Amount value) {
@@ -23,11 +20,6 @@ inline std::string amount_value(Amount value) {
 
 inline Amount magnitude(Amount a) {
   return a < Amount() ? -a : a;
-}
-
-// A flag of one typed character that begins with "Y".
-inline bool yes_flag(std::string_view flag) {
-  return !flag.empty() && flag.front() == 'Y';
 }
 
 // TVD(i) read as an amount.
@@ -43,30 +35,16 @@ inline Amount& amount_cell(int n) {
 inline std::int16_t filled_tvd(int first, int last) {
   std::int16_t n = 0;
   for (int i = first; i <= last; ++i)
-    if (!blank_value(state().TVD(i))) ++n;
+    if (is_filled(state().TVD(i))) ++n;
   return n;
 }
 
 // A net result limited to the amount at risk: a loss larger than the entered limit (when it is
 // entered) becomes minus the limit.
 inline Amount at_risk_limited(Amount result, std::string_view limit) {
-  if (blank_value(limit) || result >= Amount()) return result;
+  if (!is_filled(limit) || result >= Amount()) return result;
   const Amount at_risk = magnitude(val_amount(limit));
   return at_risk < -result ? -at_risk : result;
-}
-
-// Print field n := text (built as a string first: GCC 12 warns falsely on a literal assigned).
-inline void put_field(int n, std::string_view text) {
-  state().FLDVAL(n) = std::string(text);
-}
-
-// The check-box mark "X" in print field n.
-inline void mark_box(int n) {
-  put_field(n, "X");
-}
-
-inline void empty_fields(int first, int last) {
-  for (int f = first; f <= last; ++f) put_field(f, "");
 }
 
 // A page that read another slot's records while the caller's own slot was that one gives the

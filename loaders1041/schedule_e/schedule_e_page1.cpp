@@ -5,13 +5,14 @@
 #include "common/calc_helpers.h"
 #include "common/name_format.h"
 #include "common/state_block.h"
+#include "common/typed_vars.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
 #include "loaders1041/page_values/page_values.h"
 #include "loaders1041/schedule_e/schedule_e.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 
@@ -22,7 +23,7 @@ constexpr int kTotalFields[] = {18, 22, 47, 90, 94, 104, 105, 106};
 // Days rented given and fewer than 15.
 bool rented_under_15_days() {
   const std::string_view rented = state().TVB(29);
-  return !blank_value(rented) && val_amount(rented) < Amount(15);
+  return is_filled(rented) && val_amount(rented) < Amount(15);
 }
 
 // The property cells of record r.
@@ -42,7 +43,7 @@ void property_cells(std::int32_t r) {
   amount_cell(259) = amount_cell(750) + amount_cell(751) - amount_cell(258);
   if (rented_under_15_days()) return;
   const std::string_view limit = state().TVD(1262);
-  if (!blank_value(limit) && amount_cell(259) < Amount() &&
+  if (is_filled(limit) && amount_cell(259) < Amount() &&
       magnitude(tvd_amount(1262)) < magnitude(amount_cell(259)))
     amount_cell(259) = -magnitude(tvd_amount(1262));
   amount_cell(260) = Amount();
@@ -59,7 +60,7 @@ bool personal_use() {
   const StateBlock& s = state();
   const std::string_view rented = s.TVB(29);
   const Amount days = val_amount(rented);
-  if (!blank_value(rented) && days.is_zero()) return true;
+  if (is_filled(rented) && days.is_zero()) return true;
   Amount tenth;
   if (!days.is_zero()) tenth = floor_whole(days * Amount::from_raw(1000) + Amount::from_raw(5000));
   return val_amount(s.TVB(30)) > MAXOF(Amount(14), tenth);
@@ -67,18 +68,18 @@ bool personal_use() {
 
 void fill_column(int c, std::int32_t r, std::int32_t count) {
   StateBlock& s = state();
-  const std::string_view first_line = blank_value(s.TVH(155)) ? s.TVH(154) : s.TVH(155);
+  const std::string_view first_line = !is_filled(s.TVH(155)) ? s.TVH(154) : s.TVH(155);
   s.FLDVAL(4 * c - 1) = RTRIM(first_line);
   s.FLDVAL(4 * c) = TRIM(s.TVH(187));
-  if (yes_flag(s.TVA(179)) && personal_use()) {
-    mark_box(4 * c + 1);
+  if (begins_with(s.TVA(179), 'Y') && personal_use()) {
+    mark_field(4 * c + 1);
     if (val_amount(s.TVB(29)) < Amount(15)) {
       s.FLDVAL(4 * c - 1) += "-Rented < 15 Days";
       return;
     }
   } else {
-    mark_box(4 * c + 2);
-    if (!blank_value(s.TVD(1261))) put_field(4 * c + 2, "");
+    mark_field(4 * c + 2);
+    if (is_filled(s.TVD(1261))) put_field(4 * c + 2, "");
   }
   s.FLDVAL(c + 14) = s.TVD(1260).str();
   s.FLDVAL(c + 18) = s.TVD(1261).str();
@@ -90,10 +91,10 @@ void fill_column(int c, std::int32_t r, std::int32_t count) {
   SUPPLIST("FSCHE4", 1, 13, 4);
   SUPPLIST("FSCHE4", 18, 18, 4);
 
-  if (yes_flag(s.TVA(180))) {
+  if (begins_with(s.TVA(180), 'Y')) {
     std::int16_t n = 0;
     for (int i = 1394; i <= 1403; ++i)
-      if (!blank_value(s.TVD(i))) ++n;
+      if (is_filled(s.TVD(i))) ++n;
     for (int f = 63; f <= 83; f += 4)
       if (UCASE(LEFTTEXT(s.FLDVAL(f), 5)) != "PRIOR") put_field(f, "");
     s.FLDVAL(63) = s.STMTREF.str();
@@ -101,7 +102,7 @@ void fill_column(int c, std::int32_t r, std::int32_t count) {
   } else if (!tvd_amount(1276).is_zero()) {
     put_field(63, "Other Expenses");
   }
-  if (yes_flag(s.TVA(182)) && !blank_value(s.TVD(1281))) {
+  if (begins_with(s.TVA(182), 'Y') && is_filled(s.TVD(1281))) {
     put_field(67, "Prior Unused Rental Exp.");
     s.FLDVAL(67 + c) = LTRIM(s.TVD(1281));
   }
@@ -111,7 +112,7 @@ void fill_column(int c, std::int32_t r, std::int32_t count) {
   s.FLDVAL(c + 94) = amount_value(amount_cell(258));
   s.FLDVAL(c + 97) = amount_value(amount_cell(2700 + r));
   s.FLDVAL(c + 100) = amount_value(magnitude(amount_cell(2800 + r)));
-  if (!blank_value(s.FLDVAL(c + 18))) put_field(c + 100, "");
+  if (is_filled(s.FLDVAL(c + 18))) put_field(c + 100, "");
 
   const std::int32_t n = count + (amount_cell(776).is_zero() ? 0 : 1);
   if (n < 4) {

@@ -4,13 +4,14 @@
 
 #include "common/name_format.h"
 #include "common/state_block.h"
+#include "common/typed_vars.h"
 #include "loaders1041/fiduciary_schedules/fiduciary_schedules.h"
 #include "loaders1041/page_values/page_values.h"
 #include "loaders1041/schedule_e/schedule_e.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 
@@ -61,7 +62,7 @@ void part2_line(int k, std::int32_t r, const K1Received& k1) {
   put_field(f + 1, k1.type == 'P' ? "P" : "S");
   put_field(f + 2, k1.foreign ? "X" : "");
   s.FLDVAL(f + 3) = INDASH(k1.ein, "E");
-  mark_box(k1.at_risk_blank ? f + 4 : f + 5);
+  mark_field(k1.at_risk_blank ? f + 4 : f + 5);
 
   // Passive loss allowed, passive income, nonpassive loss, section 179, nonpassive income.
   std::array<Amount, 5> a{};

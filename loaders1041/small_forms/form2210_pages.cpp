@@ -5,6 +5,7 @@
 #include "loaders1041/page_values/page_values.h"
 #include "loaders1041/small_forms/small_forms.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 
 namespace ts {
@@ -12,11 +13,11 @@ namespace ts {
 namespace {
 
 bool farmer() {
-  return yes_flag(state().TVA(197));
+  return begins_with(state().TVA(197), 'Y');
 }
 
 bool waiver_asked() {
-  return !blank_value(state().TVC(18));
+  return is_filled(state().TVC(18));
 }
 
 // The waiver entry in brackets.
@@ -28,28 +29,28 @@ std::string waiver_entry() {
 
 void waiver_statement() {
   const StateBlock& s = state();
-  if (yes_flag(s.TVA(198)) && waiver_asked() &&
-      (!blank_value(s.TVH(158)) || !blank_value(s.TVH(159))))
+  if (begins_with(s.TVA(198), 'Y') && waiver_asked() &&
+      (is_filled(s.TVH(158)) || is_filled(s.TVH(159))))
     FIDSUP2(24, 2, 0);
 }
 
 void form2210f_page1() {
   StateBlock& s = state();
   if (!farmer()) {
-    empty_fields(5, 18);
+    clear_fields(5, 18);
   } else {
-    if (waiver_asked()) mark_box(3);
+    if (waiver_asked()) mark_field(3);
     if (amount_cell(291) < Amount(500)) {
-      empty_fields(15, 22);
+      clear_fields(15, 22);
       return;
     }
     if (amount_cell(299) >= amount_cell(301)) {
-      empty_fields(17, 22);
+      clear_fields(17, 22);
       return;
     }
     const std::string_view due = s.TVC(17);
-    s.FLDVAL(19) = blank_value(due) ? std::string("04/15")
-                                    : concat({LEFTTEXT(due, 2), "/", MIDTEXT(due, 3, 2)});
+    s.FLDVAL(19) = !is_filled(due) ? std::string("04/15")
+                                   : concat({LEFTTEXT(due, 2), "/", MIDTEXT(due, 3, 2)});
     waiver_statement();
   }
   SUPPLIST("F2210", 0, 0, 0);
@@ -58,18 +59,18 @@ void form2210f_page1() {
 void form2210_page1() {
   StateBlock& s = state();
   if (farmer()) {
-    empty_fields(7, 26);
+    clear_fields(7, 26);
   } else {
-    if (waiver_asked()) mark_box(3);
-    if (yes_flag(s.TVA(199))) {
-      mark_box(4);
-      empty_fields(19, 26);
+    if (waiver_asked()) mark_field(3);
+    if (begins_with(s.TVA(199), 'Y')) {
+      mark_field(4);
+      clear_fields(19, 26);
     }
-    if (yes_flag(s.TVA(201))) {
-      mark_box(5);
-      empty_fields(19, 26);
+    if (begins_with(s.TVA(201), 'Y')) {
+      mark_field(5);
+      clear_fields(19, 26);
     }
-    if (amount_cell(299) >= amount_cell(301)) empty_fields(19, 26);
+    if (amount_cell(299) >= amount_cell(301)) clear_fields(19, 26);
   }
   waiver_statement();
   if (waiver_asked()) s.FLDVAL(25) = waiver_entry();
@@ -79,7 +80,7 @@ void form2210_page1() {
 void form2210_page2() {
   StateBlock& s = state();
   if (farmer()) {
-    empty_fields(3, 112);
+    clear_fields(3, 112);
   } else if (amount_cell(303) > Amount() || amount_cell(304) > Amount() ||
              amount_cell(305) > Amount()) {
     const std::string_view setting = s.SETUP(157);
@@ -100,12 +101,12 @@ void form2210_page3() {
   StateBlock& s = state();
   if (farmer()) {
     s.PAGEMARK = -1;
-    empty_fields(3, 126);
+    clear_fields(3, 126);
     return;
   }
   bool entered = false;
-  for (int i = 1320; i <= 1331; ++i) entered = entered || !blank_value(s.TVD(i));
-  for (int i = 1076; i <= 1079; ++i) entered = entered || !blank_value(s.TVD(i));
+  for (int i = 1320; i <= 1331; ++i) entered = entered || is_filled(s.TVD(i));
+  for (int i = 1076; i <= 1079; ++i) entered = entered || is_filled(s.TVD(i));
   if (!entered) s.PAGEMARK = -1;
 }
 

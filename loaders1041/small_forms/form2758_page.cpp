@@ -3,11 +3,11 @@
 #include "common/dates.h"
 #include "common/name_format.h"
 #include "common/state_block.h"
-#include "loaders1041/page_values/page_values.h"
 #include "loaders1041/small_forms/small_forms.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/list_statements/list_statements.h"
 #include "statements/page_loader/page_loader.h"
@@ -27,7 +27,7 @@ std::string tax_year_date(std::string_view date) {
 void extension_date() {
   StateBlock& s = state();
   const std::string_view entered = s.TVC(19);
-  if (!blank_value(entered)) {
+  if (is_filled(entered)) {
     s.FLDVAL(6) = concat({LEFTTEXT(entered, 2), "/", MIDTEXT(entered, 3, 2)});
     s.FLDVAL(7) = RIGHTTEXT(entered, 3);
     return;
@@ -49,7 +49,7 @@ void extension_date() {
 
 void fiduciary_form2758_page1() {
   StateBlock& s = state();
-  mark_box(18);
+  mark_field(18);
   if (month_of_date(s.TVC(1)) == 1 && month_of_date(s.TVC(2)) == 12) {
     put_field(30, kCalendarYear);
   } else {
@@ -58,7 +58,7 @@ void fiduciary_form2758_page1() {
   }
   const int marks[][2] = {{4, 33}, {5, 34}, {205, 35}};
   for (const auto& [answer, field] : marks)
-    if (s.TVA(answer).str() == "Y") mark_box(field);
+    if (s.TVA(answer).str() == "Y") mark_field(field);
   XBOXYES(s.TVA(206), 36, 37);
   if (s.TVA(132).str() != "Y")
     for (int f = 46; f <= 49; ++f) put_field(f, "");

@@ -3,8 +3,8 @@
 #include "calc/shared/shared.h"
 #include "common/name_format.h"
 #include "common/state_block.h"
-#include "loaders1041/page_values/page_values.h"
 #include "loaders1041/small_forms/small_forms.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 
@@ -15,13 +15,13 @@ bool representatives() {
 }
 
 void mark_if_yes(int answer, int field) {
-  if (ISYES(state().TVA(answer))) mark_box(field);
+  if (ISYES(state().TVA(answer))) mark_field(field);
 }
 
 // A representative's telephone number, punctuated, when it is entered.
 void telephone(int value, int field) {
   const std::string_view number = state().TVD(value);
-  if (!blank_value(number)) state().FLDVAL(field) = INDASH(number, "P");
+  if (is_filled(number)) state().FLDVAL(field) = INDASH(number, "P");
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void form2848_page1() {
     const int marks[][2] = {{247, 17}, {248, 18}, {250, 25}, {251, 26}, {253, 33}, {254, 34}};
     for (const auto& [answer, field] : marks) mark_if_yes(answer, field);
   } else {
-    empty_fields(11, 34);
+    clear_fields(11, 34);
   }
   mark_if_yes(242, 44);
 }
@@ -51,7 +51,7 @@ void form2848_page2() {
     if (!letter.empty() && letter.front() >= 'A' && letter.front() <= 'H')
       s.FLDVAL(field) = std::string(1, static_cast<char>(letter.front() - 'A' + 'a'));
   }
-  if (!representatives()) empty_fields(11, 16);
+  if (!representatives()) clear_fields(11, 16);
 }
 
 }  // namespace ts

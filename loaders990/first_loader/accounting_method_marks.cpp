@@ -1,5 +1,6 @@
 #include "common/state_block.h"
 #include "loaders990/first_loader/first_loader.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 

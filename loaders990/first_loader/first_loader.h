@@ -14,12 +14,6 @@
 
 namespace ts {
 
-// The first character of a one-character answer; an empty text reads as a blank.
-char answer_of(std::string_view answer);
-
-// A text typed value (TVB .. TVH) is filled when its first character is not a blank.
-bool filled(std::string_view value);
-
 // A field number as the answer marks and BOXCENTER take it.
 constexpr std::int16_t field_no(int field) {
   return static_cast<std::int16_t>(field);
@@ -42,10 +36,6 @@ struct PageList {
 // A page's lists in the order given: the list table reloaded (POPINP3), the channel opened, each
 // list through LISTFIELD or LISTONLY, the channel closed.
 void write_page_lists(std::span<const PageList> lists);
-
-// Print field values the pages set: a text is the family's put_field (depreciation_fields.h)
-// and the mark "X" its mark_field (second_loader.h); a range of fields emptied.
-void clear_fields(int first, int last);
 
 enum class TaxPeriodKind {
   full,           // page 1 of Forms 990, 990-PF, 990-T and 990EZ: fields 1, 2 and 3

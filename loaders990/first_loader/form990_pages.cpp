@@ -10,6 +10,7 @@
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 #include "statements/statement_channels/statement_channels.h"
 
@@ -73,9 +74,9 @@ constexpr OfficerRow kOfficers[] = {
 void answer_with_follow_up(std::string_view answer, int a, int b, std::string_view follow_up, int c,
                            int d) {
   MARKYND(answer, field_no(a), field_no(b));
-  if (first_is(answer, 'Y'))
+  if (begins_with(answer, 'Y'))
     MARKYN(follow_up, field_no(c), field_no(d));
-  else if (first_is(answer, 'N') || first_is(answer, 'D'))
+  else if (begins_with(answer, 'N') || begins_with(answer, 'D'))
     put_field(c, "N/A");
 }
 
@@ -102,23 +103,23 @@ void form990_page1() {
   MARKY(s.TVA(6), 13);
   MARKY(s.TVA(2), 15);
   MARKY(s.TVA(11), 29);
-  if (first_is(s.TVA(8), '1')) {
+  if (begins_with(s.TVA(8), '1')) {
     mark_field(16);
     s.FLDVAL(17) = s.TVB(3).str();
-  } else if (first_is(s.TVA(8), '2')) {
+  } else if (begins_with(s.TVA(8), '2')) {
     mark_field(18);
   }
-  if (first_is(s.TVA(9), 'Y')) {
+  if (begins_with(s.TVA(9), 'Y')) {
     mark_field(19);
     s.FLDVAL(21) = s.TVB(4).str();
     s.FLDVAL(22) = s.TVB(5).str();
-  } else if (first_is(s.TVA(9), 'N')) {
+  } else if (begins_with(s.TVA(9), 'N')) {
     mark_field(20);
   }
-  if (first_is(s.TVA(10), 'Y')) {
+  if (begins_with(s.TVA(10), 'Y')) {
     mark_field(25);
     s.FLDVAL(21) = s.TVB(4).str();
-  } else if (first_is(s.TVA(10), 'N')) {
+  } else if (begins_with(s.TVA(10), 'N')) {
     mark_field(26);
   }
   accounting_method_marks(23, 24, 27, 28);
@@ -135,10 +136,10 @@ void form990_page1() {
 
 void form990_page2() {
   StateBlock& s = state();
-  if (first_is(s.TVA(21), 'Y')) {
+  if (begins_with(s.TVA(21), 'Y')) {
     mark_field(110);
     for (int k = 0; k <= 3; ++k) s.FLDVAL(112 + k) = s.TVD(263 + k).str();
-  } else if (first_is(s.TVA(21), 'N')) {
+  } else if (begins_with(s.TVA(21), 'N')) {
     mark_field(111);
   }
   for (int k = 0; k <= 3; ++k)
@@ -157,7 +158,7 @@ void form990_page3() {
   StateBlock& s = state();
   const auto any_filled = [&s](std::initializer_list<int> cells) {
     for (const int k : cells)
-      if (filled(s.TVD(k))) return true;
+      if (is_filled(s.TVD(k))) return true;
     return false;
   };
   if (any_filled({322, 323, 337, 338, 339})) mark_field(61);
@@ -178,7 +179,7 @@ void form990_page4() {
   MARKYN(s.TVA(32), 103, 104);
   for (const OfficerRow& row : kOfficers) {
     const std::string_view hours = s.TVB(row.hours);
-    if (filled(hours)) {
+    if (is_filled(hours)) {
       if (INSTR(UCASE(hours), "V") > 0)
         put_field(row.field, "Various");
       else
@@ -195,7 +196,7 @@ void form990_page4() {
   POPINP3();
   // One item is enough for a statement here: these lists never put an item's text in the field.
   for (const ReconciliationList& row : kReconciliationLists) {
-    if (LISTCOUNT(row.list) >= 1 && first_is(s.TVA(row.answer), 'Y')) {
+    if (LISTCOUNT(row.list) >= 1 && begins_with(s.TVA(row.answer), 'Y')) {
       s.FLDVAL(row.field) = s.STMTREF.str();
       std::string kind = "R";
       std::int16_t count = 0;
@@ -213,22 +214,22 @@ void form990_page5() {
   answer_with_follow_up(s.TVA(35), 7, 8, s.TVA(46), 9, 10);
   MARKYND(s.TVA(36), 11, 12);
   MARKYND(s.TVA(37), 13, 14);
-  if (first_is(s.TVA(37), 'Y')) {
+  if (begins_with(s.TVA(37), 'Y')) {
     s.FLDVAL(15) = s.TVH(46).str();
-    mark_field(first_is(s.TVA(17), 'Y') ? 18 : 17);
+    mark_field(begins_with(s.TVA(17), 'Y') ? 18 : 17);
   }
   centre({3, 5, 7, 9, 11, 13});
   MARKYND(s.TVA(38), 20, 21);
   MARKYND(s.TVA(39), 22, 23);
-  if (first_is(s.TVA(39), 'Y')) s.FLDVAL(24) = s.TVD(357).str();
+  if (begins_with(s.TVA(39), 'Y')) s.FLDVAL(24) = s.TVD(357).str();
   centre({20, 22});
   MARKYND(s.TVA(40), 25, 26);
   MARKYND(s.TVA(296), 27, 28);
   answer_with_follow_up(s.TVA(41), 29, 30, s.TVA(48), 31, 32);
   MARKYND(s.TVA(42), 33, 34);
-  if (first_is(s.TVA(42), 'Y')) clear_fields(37, 40);
+  if (begins_with(s.TVA(42), 'Y')) clear_fields(37, 40);
   MARKYND(s.TVA(43), 35, 36);
-  if (first_is(s.TVA(43), 'Y')) clear_fields(37, 40);
+  if (begins_with(s.TVA(43), 'Y')) clear_fields(37, 40);
   centre({25, 27, 29, 31, 33, 35});
   answer_by_income(s.TVA(44), 41, 42);
   answer_by_income(s.TVA(45), 43, 44);
@@ -236,14 +237,14 @@ void form990_page5() {
   MARKYND(s.TVA(49), 49, 50);
   centre({49});
   s.FLDVAL(55) = INDASH(RTRIM(s.TVD(363)), "Z");
-  if (first_is(s.TVA(50), 'Y')) {
+  if (begins_with(s.TVA(50), 'Y')) {
     mark_field(56);
     s.FLDVAL(57) = s.TVD(364).str();
   }
 }
 
 void form990_page6() {
-  if (!first_is(state().TVA(49), 'Y')) clear_fields(150, 169);
+  if (!begins_with(state().TVA(49), 'Y')) clear_fields(150, 169);
   STMTFLUSH();
 }
 

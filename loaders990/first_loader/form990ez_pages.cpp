@@ -9,6 +9,7 @@
 #include "loaders990/supporting_schedules/supporting_schedules.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 #include "statements/statement_channels/statement_channels.h"
 
@@ -39,10 +40,10 @@ void form990ez_page1() {
   MARKY(s.TVA(6), 12);
   MARKY(s.TVA(2), 13);
   MARKY(s.TVA(287), 23);
-  if (first_is(s.TVA(286), '1')) {
+  if (begins_with(s.TVA(286), '1')) {
     mark_field(20);
     s.FLDVAL(21) = s.TVB(187).str();
-  } else if (first_is(s.TVA(286), '2')) {
+  } else if (begins_with(s.TVA(286), '2')) {
     mark_field(22);
   }
   accounting_method_marks(15, 16, 17, 18);
@@ -64,20 +65,20 @@ void form990ez_page2() {
   LISTONLY(70, s.TVA(276), "Form 990EZ - Exempt Organization Tax Return",
            "Part III - Line 31 - Other Program Services", "G&A");
   STMTCLOSE();
-  if (first_is(s.TVA(277), 'Y')) {
+  if (begins_with(s.TVA(277), 'Y')) {
     SUPP990_3(25);
   } else {
     for (int k = 0; k <= 3; ++k)
-      if (filled(s.TVF(274 + 2 * k)) && VAL(s.TVC(281 + 2 * k)) == 0)
+      if (is_filled(s.TVF(274 + 2 * k)) && VAL(s.TVC(281 + 2 * k)) == 0)
         ZEROSHOW(field_no(28 + 7 * k));
   }
-  if (first_is(s.TVA(283), 'Y')) SUPP990_3(26);
+  if (begins_with(s.TVA(283), 'Y')) SUPP990_3(26);
   MARKYND(s.TVA(278), 50, 51);
   MARKYND(s.TVA(279), 52, 53);
-  if (first_is(s.TVA(280), 'Y')) {
+  if (begins_with(s.TVA(280), 'Y')) {
     put_field(54, " X");
     MARKYN(s.TVA(291), 56, 57, " X");
-  } else if (first_is(s.TVA(280), 'N')) {
+  } else if (begins_with(s.TVA(280), 'N')) {
     mark_field(55);
     put_field(56, "N/A");
   } else {

@@ -10,6 +10,7 @@
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 #include "statements/statement_channels/statement_channels.h"
 
@@ -50,7 +51,7 @@ void answer_with_follow_up(std::string_view answer, int a, int b, std::string_vi
                            std::string_view follow_up, int c, int d, std::string_view mark_c,
                            bool follow_up_n_a) {
   MARKYNO(answer, field_no(a), field_no(b), mark_a);
-  if (first_is(answer, 'Y')) {
+  if (begins_with(answer, 'Y')) {
     if (follow_up_n_a)
       MARKYNO(follow_up, field_no(c), field_no(d), mark_c);
     else
@@ -62,7 +63,7 @@ void answer_with_follow_up(std::string_view answer, int a, int b, std::string_vi
 
 bool any_yes(int first, int last) {
   for (int k = first; k <= last; ++k)
-    if (first_is(state().TVA(k), 'Y')) return true;
+    if (begins_with(state().TVA(k), 'Y')) return true;
   return false;
 }
 
@@ -110,11 +111,11 @@ void form990pf_page1() {
 void form990pf_page2() {
   StateBlock& s = state();
   MARKY(s.TVA(176), 83);
-  if (first_is(s.TVA(176), 'N')) {
+  if (begins_with(s.TVA(176), 'N')) {
     mark_field(90);
   } else {
     for (const int k : {1402, 1403, 1410, 1411})
-      if (filled(s.TVD(k))) {
+      if (is_filled(s.TVD(k))) {
         mark_field(90);
         break;
       }
@@ -141,7 +142,7 @@ void form990pf_page2() {
   STMTOPEN();
   for (const PageList& row : kAnalysisLists) {
     if (row.list == 24) POPINP3();
-    if (first_is(s.TVA(row.answer), 'Y') && LISTCOUNT(row.list) > 1) {
+    if (begins_with(s.TVA(row.answer), 'Y') && LISTCOUNT(row.list) > 1) {
       std::string kind = "R";
       std::int16_t count = 0;
       LISTSTMT(row.list, row.title1, row.title2, kind, count);
@@ -159,7 +160,7 @@ void form990pf_page3() {
 
 void form990pf_page4() {
   StateBlock& s = state();
-  if (first_is(s.TVA(187), 'Y')) {
+  if (begins_with(s.TVA(187), 'Y')) {
     mark_field(3);
     s.FLDVAL(4) = INDASH(RTRIM(s.TVC(119)), "D");
     put_field(5, "N/A");
@@ -178,7 +179,7 @@ void form990pf_page4() {
   MARKYNO(s.TVA(219), 47, 48, kYes);
   answer_with_follow_up(s.TVA(221), 49, 50, "X", s.TVA(226), 51, 52, "X", true);
   s.FLDVAL(56) = INDASH(s.TVD(1463), "z");
-  if (first_is(s.TVA(222), 'Y')) {
+  if (begins_with(s.TVA(222), 'Y')) {
     mark_field(57);
     s.FLDVAL(58) = s.TVD(1472).str();
   }
@@ -191,26 +192,26 @@ void form990pf_page5() {
     MARKYNO(s.TVA(207), 15, 16);
   else
     put_field(15, "N/A");
-  if (first_is(s.TVA(220), 'Y')) {
+  if (begins_with(s.TVA(220), 'Y')) {
     mark_field(17);
     mark_field(52);
   }
   MARKYNO(s.TVA(208), 18, 19);
-  if (first_is(s.TVA(209), 'Y')) {
+  if (begins_with(s.TVA(209), 'Y')) {
     mark_field(20);
     for (int k = 0; k <= 3; ++k) s.FLDVAL(22 + k) = s.TVD(1464 + k).str();
     MARKYNO(s.TVA(223), 26, 27);
-    if (first_is(s.TVA(223), 'Y'))
+    if (begins_with(s.TVA(223), 'Y'))
       for (int k = 0; k <= 3; ++k) s.FLDVAL(28 + k) = s.TVD(1468 + k).str();
-  } else if (first_is(s.TVA(209), 'N')) {
+  } else if (begins_with(s.TVA(209), 'N')) {
     mark_field(21);
     put_field(26, "N/A");
   }
-  if (first_is(s.TVA(210), 'Y')) {
+  if (begins_with(s.TVA(210), 'Y')) {
     mark_field(32);
     MARKYN(s.TVA(224), 34, 35);
   } else {
-    if (first_is(s.TVA(210), 'N')) mark_field(33);
+    if (begins_with(s.TVA(210), 'N')) mark_field(33);
     put_field(34, "N/A");
   }
   MARKYNO(s.TVA(211), 36, 37);
@@ -218,10 +219,10 @@ void form990pf_page5() {
   MARKYN(s.TVA(213), 40, 41);
   MARKYN(s.TVA(214), 42, 43);
   MARKYN(s.TVA(215), 44, 45);
-  if (first_is(s.TVA(216), 'Y')) {
+  if (begins_with(s.TVA(216), 'Y')) {
     mark_field(46);
     MARKYN(s.TVA(225), 53, 54);
-  } else if (first_is(s.TVA(216), 'N')) {
+  } else if (begins_with(s.TVA(216), 'N')) {
     mark_field(47);
   }
   MARKYN(s.TVA(217), 48, 49);
@@ -233,16 +234,16 @@ void form990pf_page5() {
 
 void form990pf_page6() {
   StateBlock& s = state();
-  if (first_is(s.TVA(267), 'Y')) {
+  if (begins_with(s.TVA(267), 'Y')) {
     SUPP990_2(22);
   } else {
     for (int k = 0; k <= 3; ++k)
-      if (filled(s.TVF(171 + 2 * k)) && VAL(s.TVD(1476 + 4 * k)) == 0)
+      if (is_filled(s.TVF(171 + 2 * k)) && VAL(s.TVD(1476 + 4 * k)) == 0)
         ZEROSHOW(field_no(9 + 7 * k));
   }
   const auto all_blank = [](auto& values, std::initializer_list<int> cells) {
     for (const int k : cells)
-      if (filled(values(k))) return false;
+      if (is_filled(values(k))) return false;
     return true;
   };
   if (all_blank(s.TVF, {179, 181, 183, 185, 187})) {
@@ -256,14 +257,14 @@ void form990pf_page6() {
 }
 
 void form990pf_page7() {
-  if (first_is(state().TVA(227), 'Y')) {
+  if (begins_with(state().TVA(227), 'Y')) {
     mark_field(25);
     clear_fields(26, 36);
   }
 }
 
 void form990pf_page8() {
-  if (first_is(state().TVA(155), 'Y')) {
+  if (begins_with(state().TVA(155), 'Y')) {
     clear_fields(3, 3);
     clear_fields(15, 15);
   }
@@ -271,9 +272,9 @@ void form990pf_page8() {
 
 void form990pf_page9() {
   StateBlock& s = state();
-  if (first_is(s.TVA(228), '1'))
+  if (begins_with(s.TVA(228), '1'))
     mark_field(4);
-  else if (first_is(s.TVA(228), '2'))
+  else if (begins_with(s.TVA(228), '2'))
     mark_field(5);
   MARKY(s.TVA(229), 72);
 }
@@ -283,16 +284,16 @@ void form990pf_page12() {
   for (int k = 0; k <= 8; ++k) {
     const std::string_view answer = s.TVA(230 + k);
     const int field = 3 + 2 * k;
-    if (first_is(answer, 'Y')) {
+    if (begins_with(answer, 'Y')) {
       mark_field(field);
       BOXCENTER(field_no(field));
-    } else if (first_is(answer, 'D')) {
+    } else if (begins_with(answer, 'D')) {
       put_field(field, "N/A");
     } else {
       mark_field(field + 1);
     }
   }
-  if (first_is(s.TVA(239), 'Y')) {
+  if (begins_with(s.TVA(239), 'Y')) {
     mark_field(85);
   } else {
     mark_field(86);

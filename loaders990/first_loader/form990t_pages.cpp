@@ -5,6 +5,7 @@
 #include "common/state_block.h"
 #include "loaders990/first_loader/first_loader.h"
 #include "platform/number_text.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/list_statements/list_statements.h"
 #include "statements/statement_channels/statement_channels.h"
 
@@ -72,7 +73,7 @@ void form990t_page1() {
   const double kind = VAL(s.TVA(14));
   if (kind == 1) {
     mark_field(7);
-    if (filled(s.TVB(74))) {
+    if (is_filled(s.TVB(74))) {
       put_field(8, "c");
       s.FLDVAL(9) = s.TVB(74).str();
     }
@@ -82,7 +83,7 @@ void form990t_page1() {
   // Each source present overwrites the one before.
   if (!s.AMOUNTS(74).is_zero()) s.FLDVAL(14) = decimal_text(s.AMOUNTS(74));
   if (!s.AMOUNTS(604).is_zero()) s.FLDVAL(14) = decimal_text(s.AMOUNTS(604));
-  if (filled(s.TVD(688))) s.FLDVAL(14) = decimal_text(val_amount(s.TVD(688)));
+  if (is_filled(s.TVD(688))) s.FLDVAL(14) = decimal_text(val_amount(s.TVD(688)));
   const double method = VAL(s.TVA(113));
   for (int n = 1; n <= 4; ++n)
     if (method == n) mark_field(15 + n);
@@ -105,15 +106,15 @@ void form990t_page2() {
   } else {
     clear_fields(4, 6);
   }
-  if (s.TVA(113).str() != "1") mark_field(filled(s.TVD(839)) ? 11 : 10);
-  if (filled(s.TVD(842))) {
+  if (s.TVA(113).str() != "1") mark_field(is_filled(s.TVD(839)) ? 11 : 10);
+  if (is_filled(s.TVD(842))) {
     mark_field(18);
-    if (filled(s.TVB(79))) s.FLDVAL(19) = s.TVB(79).str();
+    if (is_filled(s.TVB(79))) s.FLDVAL(19) = s.TVB(79).str();
   } else {
     mark_field(17);
   }
-  if (filled(s.TVD(844))) mark_field(24);
-  if (filled(s.TVD(845))) mark_field(25);
+  if (is_filled(s.TVD(844))) mark_field(24);
+  if (is_filled(s.TVD(845))) mark_field(25);
   if (!s.AMOUNTS(1427).is_zero()) mark_field(37);
   yes_with_text(s.TVA(115), 43, 44, 45, s.TVE(60));
   MARKYN(s.TVA(116), 46, 47);

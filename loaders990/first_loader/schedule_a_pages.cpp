@@ -4,6 +4,7 @@
 #include "common/state_block.h"
 #include "loaders990/first_loader/first_loader.h"
 #include "loaders990/supporting_schedules/supporting_schedules.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 
@@ -12,7 +13,7 @@ namespace {
 template <typename Values>
 bool all_blank(const Values& values, int first, int last) {
   for (int k = first; k <= last; ++k)
-    if (filled(values(k))) return false;
+    if (is_filled(values(k))) return false;
   return true;
 }
 
@@ -29,13 +30,13 @@ bool answer_row(int first, int count, int field, int step, char c) {
   for (int k = 0; k < count; ++k) {
     const std::string_view answer = state().TVA(first + k);
     const int box = field + step * k;
-    if (first_is(answer, 'Y'))
+    if (begins_with(answer, 'Y'))
       yes_centred(box);
-    else if (first_is(answer, 'N'))
+    else if (begins_with(answer, 'N'))
       mark_field(box + 1);
-    else if (first_is(answer, 'D'))
+    else if (begins_with(answer, 'D'))
       put_field(box, "N/A");
-    if (first_is(answer, c)) found = true;
+    if (begins_with(answer, c)) found = true;
   }
   return found;
 }
@@ -50,25 +51,25 @@ void form990a_page1() {
 
 void form990a_page2() {
   StateBlock& s = state();
-  if (first_is(s.TVA(51), 'Y')) {
+  if (begins_with(s.TVA(51), 'Y')) {
     yes_centred(3);
     s.FLDVAL(5) = s.TVD(467).str();
-  } else if (first_is(s.TVA(51), 'N')) {
+  } else if (begins_with(s.TVA(51), 'N')) {
     mark_field(4);
-  } else if (first_is(s.TVA(51), 'D')) {
+  } else if (begins_with(s.TVA(51), 'D')) {
     put_field(3, "N/A");
   }
   for (int k = 0; k <= 5; ++k) MARKYND(s.TVA(52 + k), field_no(6 + 2 * k), field_no(7 + 2 * k));
   for (int k = 0; k <= 5; ++k) BOXCENTER(field_no(6 + 2 * k));
   static constexpr int kBoxes[] = {18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 35};
   for (int k = 0; k <= 10; ++k) {
-    if (first_is(s.TVA(58 + k), 'X')) {
+    if (begins_with(s.TVA(58 + k), 'X')) {
       mark_field(kBoxes[k]);
       break;
     }
   }
-  if (first_is(s.TVA(62), 'X')) s.FLDVAL(23) = s.TVH(73).str();
-  if (!first_is(s.TVA(67), 'X')) clear_fields(29, 34);
+  if (begins_with(s.TVA(62), 'X')) s.FLDVAL(23) = s.TVH(73).str();
+  if (!begins_with(s.TVA(67), 'X')) clear_fields(29, 34);
 }
 
 void form990a_page3() {
@@ -101,7 +102,7 @@ void form990a_page4() {
   }
   MARKYND(s.TVA(89), 42, 43);
   MARKYND(s.TVA(90), 44, 45);
-  if (first_is(s.TVA(89), 'Y') || first_is(s.TVA(90), 'Y')) SUPP990_3(31);
+  if (begins_with(s.TVA(89), 'Y') || begins_with(s.TVA(90), 'Y')) SUPP990_3(31);
   MARKYND(s.TVA(91), 46, 47);
   for (const int field : {42, 44, 46}) BOXCENTER(field_no(field));
   SUPP990_3(29);
@@ -116,13 +117,13 @@ void form990a_page5() {
   BOXCENTER(45);
   BOXCENTER(47);
   const bool any_yes = answer_row(96, 6, 49, 3, 'Y');
-  if (any_yes || first_is(s.TVA(94), 'Y') || first_is(s.TVA(95), 'Y')) SUPP990_3(32);
+  if (any_yes || begins_with(s.TVA(94), 'Y') || begins_with(s.TVA(95), 'Y')) SUPP990_3(32);
 }
 
 void form990a_page6() {
   StateBlock& s = state();
   if (!answer_row(102, 9, 3, 2, 'Y')) clear_fields(21, 88);
-  if (first_is(s.TVA(111), 'Y')) {
+  if (begins_with(s.TVA(111), 'Y')) {
     mark_field(89);
   } else {
     mark_field(90);

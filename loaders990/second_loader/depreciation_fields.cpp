@@ -3,6 +3,7 @@
 #include "common/state_block.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "loaders1041/page_values/page_values.h"  // put_field
 #include "platform/amount.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 

@@ -2,6 +2,7 @@
 #include "loaders990/first_loader/first_loader.h"
 #include "loaders990/second_loader/second_loader.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 
@@ -22,7 +23,7 @@ void form2758_page1() {
   constexpr int kKindFields[] = {16, 24, 9, 13};
   const std::string_view kind = s.TVA(248);
   for (char c = '1'; c <= '4'; ++c)
-    if (first_is(kind, c)) mark_field(kKindFields[c - '1']);
+    if (begins_with(kind, c)) mark_field(kKindFields[c - '1']);
 
   // The tax year: the dates of a fiscal year, else the form's calendar year.
   const DateParts begins = numeric_date(s.TVC(1));
@@ -37,9 +38,9 @@ void form2758_page1() {
   mark_if_yes(s.TVA(4), 32);
   mark_if_yes(s.TVA(5), 33);
   mark_if_yes(s.TVA(249), 34);
-  mark_field(first_is(s.TVA(250), 'Y') ? 35 : 36);
+  mark_field(begins_with(s.TVA(250), 'Y') ? 35 : 36);
 
-  if (!first_is(s.TVA(132), 'Y'))
+  if (!begins_with(s.TVA(132), 'Y'))
     for (int field = 45; field <= 48; ++field) s.FLDVAL(field).clear();
 
   // The extended date: the 15th of the eighth month after the year-end month, or as entered.
@@ -50,7 +51,7 @@ void form2758_page1() {
     year += 1;
   }
   const std::string_view entered = s.TVC(177);
-  if (first_is(entered, ' ')) {
+  if (begins_with(entered, ' ')) {
     // The digits of month, day and year one after the other; a year from 2000 on keeps its three
     // digits of year - 1900, as the other date fields of the system do.
     const std::string date =
@@ -63,7 +64,7 @@ void form2758_page1() {
   }
 
   // The address: the one entered for the extension, or the form header's.
-  if (first_is(s.TVA(251), 'N')) {
+  if (begins_with(s.TVA(251), 'N')) {
     s.FLDVAL(45) = s.TVH(157).str();
     s.FLDVAL(46) = s.TVH(158).str();
     s.FLDVAL(48) = s.TVH(159).str();

@@ -6,6 +6,7 @@
 #include "loaders990/second_loader/depreciation_fields.h"
 #include "loaders990/second_loader/second_loader.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/statement_channels/statement_channels.h"
 
 namespace ts {
@@ -45,14 +46,14 @@ void form990_4562_page1() {
   put_field(15, plain_number(POSMIN(field_value(6), field_value(14))));
   put_field(16, RTRIM(input_field(9)));
   const std::string limit = input_field(10);
-  put_field(17, first_is(limit, ' ') ? plain_number(s.AMOUNTS(305)) : limit);
+  put_field(17, begins_with(limit, ' ') ? plain_number(s.AMOUNTS(305)) : limit);
   put_field(18, plain_number(POSMIN(field_value(15) + field_value(16), field_value(17))));
   const std::string carryover = input_field(11);
-  if (!first_is(carryover, ' '))
+  if (!begins_with(carryover, ' '))
     put_field(19, RTRIM(carryover));
   else
     put_field(19, one_record ? plain_number(s.AMOUNTS(297)) : std::string());
-  if (first_is(input_field(192), 'Y')) mark_field(20);
+  if (begins_with(input_field(192), 'Y')) mark_field(20);
 
   // Parts II to V.
   copy_inputs(21, 58, -9);

@@ -6,6 +6,7 @@
 #include "loaders990/second_loader/second_loader.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 
 namespace ts {
@@ -55,9 +56,9 @@ void fill_from_record() {
   DepreciationCopyRecord record(DepreciationCopyRecord::Record::copy);
   StateBlock& s = state();
   const std::string used = input_field(68);
-  if (first_is(used, 'Y'))
+  if (begins_with(used, 'Y'))
     mark_field(3);
-  else if (first_is(used, 'N'))
+  else if (begins_with(used, 'N'))
     mark_field(4);
   if (s.FLDVAL(3) == "X") XBOXYES(input_field(69), 5, 6);
   copy_inputs(7, 57, 63);
@@ -68,7 +69,7 @@ void fill_from_record() {
     const std::string answer = input_field(176 + q);
     if (ISYES(answer) != 0)
       mark_field(120 + 2 * q);
-    else if (first_is(answer, 'N'))
+    else if (begins_with(answer, 'N'))
       mark_field(121 + 2 * q);
   }
   copy_inputs(130, 142, -9);

@@ -4,6 +4,7 @@
 #include "loaders990/first_loader/first_loader.h"
 #include "loaders990/second_loader/second_loader.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 
@@ -24,7 +25,7 @@ void form7004_page1() {
   const std::int32_t end_year = ends.year - 1900;
 
   // The extended date: as entered, else the 15th of the eleventh month after the year-end month.
-  if (first_is(s.TVA(261), 'Y')) {
+  if (begins_with(s.TVA(261), 'Y')) {
     const std::string entered = RTRIM(s.TVC(240));
     if (!entered.empty()) {
       s.FLDVAL(21) = concat({plain(MMDDYYMON(entered)), "/", plain(MMDDYYDAY(entered))});
@@ -59,7 +60,7 @@ void form7004_page1() {
   if (DAYSBETWEEN(s.TVC(1), s.TVC(2)) < 360) {
     mark_if_yes(s.TVA(4), 30);
     mark_if_yes(s.TVA(5), 31);
-    if (first_is(s.TVA(4), ' ') && first_is(s.TVA(5), ' ')) mark_field(32);
+    if (begins_with(s.TVA(4), ' ') && begins_with(s.TVA(5), ' ')) mark_field(32);
   }
 
   if (s.AMOUNTS(738) == Amount(1)) ZEROSHOW(66);

@@ -16,11 +16,6 @@
 
 namespace ts {
 
-// Whether the typed value's first character is c (an empty value reads as a blank).
-bool first_is(std::string_view value, char c);
-
-// Field n := "X".
-void mark_field(int n);
 // Field n := "X" when the answer is "Y".
 void mark_if_yes(std::string_view answer, int n);
 

@@ -9,6 +9,7 @@
 #include "loaders990/supporting_schedules/supporting_schedules.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/statement_channels/statement_channels.h"
 
@@ -26,7 +27,7 @@ struct ExpenseRow {
 
   // A when it is filled, otherwise B + C + D.
   Amount amount() const {
-    if (filled(a)) return amount_of(a);
+    if (is_filled(a)) return amount_of(a);
     return amount_of(b) + amount_of(c) + amount_of(d);
   }
 };
@@ -47,7 +48,7 @@ void expense_rows(ScheduleRun& run, bool other_expenses) {
   for (int r = 0; r < rows; ++r) {
     const ExpenseRow row = expense_row(first + 4 * r, description + r);
     const Amount amount = row.amount();
-    if (!filled(row.description) && amount <= Amount(0)) continue;
+    if (!is_filled(row.description) && amount <= Amount(0)) continue;
     run.next_entry();
     std::string line = other_expenses ? first_chars(row.description, 22) + std::string(5, ' ')
                                       : PADRIGHT(LTRIM(row.description), " ", 26);
@@ -84,7 +85,7 @@ void directors(ScheduleRun& run) {
   for (int j = 0; j <= 3; ++j) {
     const std::string_view compensation = s.TVD(1866 + 2 * j);
     const std::string_view name = s.TVF(236 + j);
-    if (!filled(name) && !filled(compensation)) continue;
+    if (!is_filled(name) && !is_filled(compensation)) continue;
     run.next_entry();
     std::string line = first_chars(name, 23) + std::string(2, ' ') +
                        first_chars(s.TVD(1865 + 2 * j), 15) + std::string(5, ' ');

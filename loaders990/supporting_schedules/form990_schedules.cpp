@@ -9,6 +9,7 @@
 #include "loaders990/first_loader/first_loader.h"
 #include "loaders990/supporting_schedules/supporting_schedules.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/statement_channels/statement_channels.h"
 
@@ -49,7 +50,7 @@ void contributors(ScheduleRun& run) {
     const std::string_view noncash = s.TVD(2044 + k);
     const std::string start = first_chars(s.TVH(2 + 2 * k), 36) + date_of(s.TVC(2 + k)) + " ";
     STMTLINE(AMTATCOL(AMTATCOL(start, cash, 59), noncash, run.width()));
-    if (filled(s.TVH(3 + 2 * k))) STMTLINE(TRIM(first_chars(s.TVH(3 + 2 * k), 35)));
+    if (is_filled(s.TVH(3 + 2 * k))) STMTLINE(TRIM(first_chars(s.TVH(3 + 2 * k), 35)));
     totals[0] += amount_of(cash);
     totals[1] += amount_of(noncash);
     run.entry_done();
@@ -64,11 +65,11 @@ void affiliates(ScheduleRun& run) {
   std::array<Amount, 1> totals{};
   for (int j = 0; j <= 5; ++j) {
     const std::string_view amount = s.TVD(48 + j);
-    if (!filled(amount)) continue;
+    if (!is_filled(amount)) continue;
     run.next_entry();
     STMTLINE(AMTATCOL(first_chars(s.TVH(18 + 2 * j), 33), amount, 44) + blanks(5) +
              first_chars(s.TVF(1 + j), 25));
-    if (filled(s.TVH(19 + 2 * j))) STMTLINE(first_chars(s.TVH(19 + 2 * j), 33));
+    if (is_filled(s.TVH(19 + 2 * j))) STMTLINE(first_chars(s.TVH(19 + 2 * j), 33));
     totals[0] += amount_of(amount);
     run.entry_done();
   }
@@ -82,12 +83,12 @@ void cash_grants(ScheduleRun& run) {
   std::array<Amount, 1> totals{};
   for (int j = 0; j <= 8; ++j) {
     const std::string_view amount = s.TVD(88 + 2 * j);
-    if (!filled(amount)) continue;
+    if (!is_filled(amount)) continue;
     run.next_entry();
     const std::string start =
         first_chars(s.TVE(2 + j), 19) + blanks(2) + first_chars(s.TVG(13 + 2 * j), 25);
     STMTLINE(AMTATCOL(start, amount, 59) + blanks(3) + first_chars(s.TVD(89 + 2 * j), 12));
-    if (filled(s.TVG(14 + 2 * j))) STMTLINE(blanks(21) + first_chars(s.TVG(14 + 2 * j), 25));
+    if (is_filled(s.TVG(14 + 2 * j))) STMTLINE(blanks(21) + first_chars(s.TVG(14 + 2 * j), 25));
     totals[0] += amount_of(amount);
     run.entry_done();
   }
@@ -102,23 +103,23 @@ void noncash_grants(ScheduleRun& run) {
   const StateBlock& s = state();
   std::array<Amount, 1> totals{};
   for (int j = 0; j <= 2; ++j) {
-    if (!filled(s.TVG(31 + 4 * j))) continue;
+    if (!is_filled(s.TVG(31 + 4 * j))) continue;
     run.advance();
     const std::string_view amount = s.TVD(106 + 3 * j);
     const std::string_view book = s.TVD(108 + 3 * j);
-    if (filled(amount)) {
+    if (is_filled(amount)) {
       run.keep_last();
       const std::string start = first_chars(s.TVE(11 + 2 * j), 19) + blanks(2) +
                                 first_chars(s.TVG(31 + 4 * j), 29) + blanks(2);
       STMTLINE(AMTATCOL(start, amount, 60) + blanks(2) + first_chars(s.TVD(107 + 3 * j), 12));
-      if (filled(s.TVG(32 + 4 * j))) STMTLINE(blanks(21) + first_chars(s.TVG(32 + 4 * j), 29));
+      if (is_filled(s.TVG(32 + 4 * j))) STMTLINE(blanks(21) + first_chars(s.TVG(32 + 4 * j), 29));
     }
-    if (filled(book)) {
+    if (is_filled(book)) {
       run.keep_last();
       const std::string start = first_chars(s.TVE(12 + 2 * j), 19) + blanks(2) +
                                 first_chars(s.TVG(33 + 4 * j), 29) + blanks(2);
       STMTLINE(AMTATCOL(start, book, 60) + blanks(4) + RTRIM(date_of(s.TVC(10 + j))));
-      if (filled(s.TVG(34 + 4 * j))) STMTLINE(blanks(21) + first_chars(s.TVG(34 + 4 * j), 29));
+      if (is_filled(s.TVG(34 + 4 * j))) STMTLINE(blanks(21) + first_chars(s.TVG(34 + 4 * j), 29));
     }
     totals[0] += amount_of(amount);
     run.entry_done();
@@ -202,12 +203,12 @@ void fundraising_events(ScheduleRun& run, int gross_base, int description) {
     const std::string_view expenses = s.TVD(gross_base + 2 + 3 * j);
     const std::string_view line1 = s.TVG(description + 2 * j);
     const std::string_view line2 = s.TVG(description + 1 + 2 * j);
-    if (!filled(line1) && !filled(gross)) continue;
+    if (!is_filled(line1) && !is_filled(gross)) continue;
     run.next_entry();
     std::string line = AMTATCOL(first_chars(line1, 30), gross, 44);
     line = AMTATCOL(AMTATCOL(line, contributions, 58), expenses, 74);
     STMTLINE(line);
-    if (filled(line2)) STMTLINE(first_chars(line2, 30));
+    if (is_filled(line2)) STMTLINE(first_chars(line2, 30));
     totals[0] += amount_of(gross);
     totals[1] += amount_of(contributions);
     totals[2] += amount_of(expenses);

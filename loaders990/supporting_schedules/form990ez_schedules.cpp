@@ -13,6 +13,7 @@
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/list_statements/list_statements.h"
 #include "statements/statement_channels/statement_channels.h"
@@ -34,12 +35,12 @@ void contributors(ScheduleRun& run) {
   std::array<Amount, 1> totals{};
   for (int j = 0; j <= 6; ++j) {
     const std::string_view amount = s.TVD(2024 + j);
-    if (!filled(amount)) continue;
+    if (!is_filled(amount)) continue;
     run.next_entry();
     const std::string start =
         first_chars(s.TVH(189 + 2 * j), 35) + std::string(16, ' ') + date_of(s.TVC(315 + j));
     STMTLINE(AMTATCOL(start, amount, 74));
-    if (filled(s.TVH(190 + 2 * j))) STMTLINE(TRIM(first_chars(s.TVH(190 + 2 * j), 35)));
+    if (is_filled(s.TVH(190 + 2 * j))) STMTLINE(TRIM(first_chars(s.TVH(190 + 2 * j), 35)));
     totals[0] += amount_of(amount);
     run.entry_done();
   }
@@ -74,7 +75,7 @@ Officer officer(int j) {
 std::int16_t officer_count() {
   std::int16_t count = 0;
   for (int j = 0; j <= 9; ++j)
-    if (filled(officer(j).name)) ++count;
+    if (is_filled(officer(j).name)) ++count;
   return count;
 }
 
@@ -85,7 +86,7 @@ bool officers_on_page() {
   int n = 22;
   for (int j = 0; j <= 9; ++j) {
     const Officer o = officer(j);
-    if (!filled(o.name)) continue;
+    if (!is_filled(o.name)) continue;
     const std::string_view values[] = {o.name,         o.title,         o.address, o.hours,
                                        o.compensation, o.contributions, o.expenses};
     for (const std::string_view value : values) put_field(n++, value);
@@ -97,7 +98,7 @@ bool officers_on_page() {
 void officers(ScheduleRun& run) {
   for (int j = 0; j <= 9; ++j) {
     const Officer o = officer(j);
-    if (!filled(o.name)) continue;
+    if (!is_filled(o.name)) continue;
     run.next_entry();
     std::string line = PADRIGHT(LTRIM(o.name), " ", 25) + PADRIGHT(LTRIM(o.title), " ", 13);
     // An amount beginning with "0" is appended with its picture instead of placed at its column.
@@ -110,7 +111,7 @@ void officers(ScheduleRun& run) {
     else
       line = AMTATCOL(line, o.compensation, 56);
     STMTLINE(AMTATCOL(AMTATCOL(line, o.contributions, 65), o.expenses, run.width()));
-    if (filled(o.address)) STMTLINE(first_chars(o.address, 22));
+    if (is_filled(o.address)) STMTLINE(first_chars(o.address, 22));
     run.entry_done();
   }
 }
@@ -150,8 +151,8 @@ void receivables(ScheduleRun& run) {
   for (int j = 0; j <= 4; ++j) {
     const std::string_view balance = s.TVD(2004 + 3 * j);
     const std::string_view security = s.TVE(162 + 2 * j);
-    if (!filled(balance) && !filled(security)) continue;
-    if (filled(balance)) {
+    if (!is_filled(balance) && !is_filled(security)) continue;
+    if (is_filled(balance)) {
       run.next_entry();
       std::string line = AMTATCOL(first_chars(s.TVF(295 + 2 * j), 24), s.TVD(2003 + 3 * j), 35);
       line = AMTATCOL(line, balance, 46) + " ";
@@ -159,7 +160,7 @@ void receivables(ScheduleRun& run) {
       line += PADRIGHT(RTRIM(date_of(s.TVC(301 + 3 * j))), " ", 9);
       STMTLINE(line + first_chars(s.TVD(2005 + 3 * j), 9));
     }
-    if (filled(security)) {
+    if (is_filled(security)) {
       std::string line = format_using("###.##", VAL(s.TVC(302 + 3 * j))) + " ";
       line += PADRIGHT(security, " ", 18) + PADRIGHT(s.TVE(163 + 2 * j), " ", 22);
       STMTLINE(line + first_chars(s.TVF(296 + 2 * j), 27));
@@ -172,7 +173,7 @@ void receivables(ScheduleRun& run) {
 void substantial_contributors(ScheduleRun& run) {
   const StateBlock& s = state();
   for (int j = 0; j <= 9; ++j) {
-    if (!filled(s.TVF(305 + 3 * j))) continue;
+    if (!is_filled(s.TVF(305 + 3 * j))) continue;
     run.next_entry();
     STMTLINE(PADRIGHT(LTRIM(s.TVF(305 + 3 * j)), " ", 25) +
              PADRIGHT(LTRIM(s.TVF(306 + 3 * j)), " ", 25) +
@@ -206,7 +207,7 @@ void large_gifts(ScheduleRun& run) {
 void explanation(int first, int last, bool trimmed) {
   for (int k = first; k <= last; ++k) {
     const std::string_view text = state().TVH(k);
-    if (filled(text)) STMTLINE(trimmed ? TRIM(text) : std::string(text));
+    if (is_filled(text)) STMTLINE(trimmed ? TRIM(text) : std::string(text));
   }
 }
 

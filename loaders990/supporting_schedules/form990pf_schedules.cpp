@@ -11,6 +11,7 @@
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/statement_channels/statement_channels.h"
 
@@ -78,7 +79,7 @@ void amount_rows(const AmountSchedule& k, ScheduleRun& run) {
     const std::string_view description = k.description_type == 'G'
                                              ? std::string_view(s.TVG(k.description + r))
                                              : std::string_view(s.TVF(k.description + r));
-    if (!filled(description)) continue;
+    if (!is_filled(description)) continue;
     run.next_entry();
     std::string line = k.line_start == 0 ? PADRIGHT(LTRIM(description), " ", 29)
                                          : first_chars(description, k.line_start);
@@ -141,8 +142,8 @@ void receivables(const ReceivableSchedule& k, ScheduleRun& run) {
     const std::string_view name = s.TVF(k.names + e);
     const std::string_view balance = s.TVD(b);
     const std::string_view security = s.TVE(t);
-    if (k.other_notes ? !filled(balance) && !filled(security) : !filled(name)) continue;
-    if (filled(balance)) {
+    if (k.other_notes ? !is_filled(balance) && !is_filled(security) : !is_filled(name)) continue;
+    if (is_filled(balance)) {
       run.next_entry();
       std::string line = AMTATCOL(first_chars(name, 24), s.TVD(b - 1), k.amount_end);
       line = AMTATCOL(line, balance, k.balance_end) + " ";
@@ -151,7 +152,7 @@ void receivables(const ReceivableSchedule& k, ScheduleRun& run) {
       line += first_chars(s.TVD(b + 1), k.other_notes ? 11 : 9);
       STMTLINE(line);
     }
-    if (filled(security)) {
+    if (is_filled(security)) {
       const std::string purpose = std::string(s.TVE(t + 1));
       std::string line = format_using("###.##", VAL(s.TVC(c + 2))) + " ";
       line += PADRIGHT(k.other_notes ? LTRIM(security) : std::string(security), " ", 18);
@@ -193,7 +194,7 @@ constexpr OfficerSlot kOfficers[] = {
 std::int16_t officer_count() {
   std::int16_t count = 0;
   for (const OfficerSlot& slot : kOfficers)
-    if (filled(state().TVF(slot.name))) ++count;
+    if (is_filled(state().TVF(slot.name))) ++count;
   return count;
 }
 
@@ -204,7 +205,7 @@ bool officers_on_page() {
   StateBlock& s = state();
   int n = 3;
   for (const OfficerSlot& slot : kOfficers) {
-    if (!filled(s.TVF(slot.name))) continue;
+    if (!is_filled(s.TVF(slot.name))) continue;
     s.FLDVAL(n) = s.TVF(slot.name).str();
     s.FLDVAL(n + 1) = s.TVD(slot.amounts).str();
     s.FLDVAL(n + 2) = s.TVF(slot.name + 1).str();
@@ -221,14 +222,14 @@ bool officers_on_page() {
 void officers(ScheduleRun& run) {
   const StateBlock& s = state();
   for (const OfficerSlot& slot : kOfficers) {
-    if (!filled(s.TVF(slot.name))) continue;
+    if (!is_filled(s.TVF(slot.name))) continue;
     run.next_entry();
     std::string line = PADRIGHT(LTRIM(s.TVF(slot.name)), " ", 26) +
                        PADRIGHT(LTRIM(s.TVD(slot.amounts)), " ", 11) +
                        format_using("###", VAL(s.TVB(slot.hours))) + "   ";
     line = AMTATCOL(AMTATCOL(line, s.TVD(slot.amounts + 1), 50), s.TVD(slot.amounts + 2), 60);
     STMTLINE(line + format_using("##########,.", VAL(s.TVD(slot.amounts + 3))));
-    if (filled(s.TVF(slot.name + 1))) STMTLINE(first_chars(s.TVF(slot.name + 1), 25));
+    if (is_filled(s.TVF(slot.name + 1))) STMTLINE(first_chars(s.TVF(slot.name + 1), 25));
     run.entry_done();
   }
 }

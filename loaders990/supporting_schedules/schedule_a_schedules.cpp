@@ -11,6 +11,7 @@
 #include "loaders990/supporting_schedules/supporting_schedules.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/statement_channels/statement_channels.h"
 
@@ -53,7 +54,7 @@ void four_year_rows(const FourYearSchedule& k, ScheduleRun& run) {
   std::array<Amount, 4> totals{};
   for (int r = 0; r < 15; ++r) {
     const std::string_view description = s.TVG(k.description + r);
-    if (!filled(description)) continue;
+    if (!is_filled(description)) continue;
     run.next_entry();
     std::string line = first_chars(description, 30) + std::string(4, ' ');
     for (int year = 0; year < 4; ++year) {
@@ -95,7 +96,7 @@ void unusual_grants(ScheduleRun& run) {
     for (int q = 1; q <= 4; ++q) {
       const int slot = (4 - k) * 4 + q - 1;
       const std::string_view amount = s.TVD(621 + slot);
-      if (!filled(amount)) continue;
+      if (!is_filled(amount)) continue;
       run.next_entry();
       std::string line = PADRIGHT(label, " ", 4) + "  " + format_using("#.", q) + " ";
       line += first_chars(s.TVE(42 + slot), 18) + "  ";

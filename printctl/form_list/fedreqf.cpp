@@ -27,25 +27,26 @@ bool any_rounds_nonzero(std::initializer_list<int> cells) {
 // The TVA(274) override of the passive-activity forms: "F" forces, "S" suppresses.
 void passive_override(std::int16_t& count) {
   const auto& flag = state().TVA(274);
-  if (begins(flag, 'F'))
+  if (begins_with(flag, 'F'))
     count = -1;
-  else if (begins(flag, 'S'))
+  else if (begins_with(flag, 'S'))
     count = 0;
 }
 
 void form_2210(std::int16_t& count) {
   auto& s = state();
-  if (begins(s.TVA(197), 'Y')) {
+  if (begins_with(s.TVA(197), 'Y')) {
     count = 0;
     return;
   }
-  bool needed = ISSET(s.TVC(18)) != 0 || begins(s.TVA(577), 'Y') || begins(s.TVA(200), 'F');
-  for (int i = 1320; i <= 1323; ++i) needed = needed || filled(s.TVD(i));
-  if (begins(s.TVA(201), 'Y') && cell(25) > Amount(75000) &&
-      VAL(s.TVD(1314)) - VAL(s.TVD(1315)) > 40000 && begins(s.TVA(203), 'Y'))
+  bool needed =
+      ISSET(s.TVC(18)) != 0 || begins_with(s.TVA(577), 'Y') || begins_with(s.TVA(200), 'F');
+  for (int i = 1320; i <= 1323; ++i) needed = needed || is_filled(s.TVD(i));
+  if (begins_with(s.TVA(201), 'Y') && cell(25) > Amount(75000) &&
+      VAL(s.TVD(1314)) - VAL(s.TVD(1315)) > 40000 && begins_with(s.TVA(203), 'Y'))
     needed = true;
   if (needed) count = -1;
-  if (begins(s.TVA(200), 'S')) count = 0;
+  if (begins_with(s.TVA(200), 'S')) count = 0;
 }
 
 // Restores FILESLOT however the count of slot 10 ends.
@@ -103,8 +104,8 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
   } else if (code == "J" || code == "2848" || code == "8822") {
     need(count, present_in_form_list(code));
   } else if (code == "1041ES" || code == "1041A") {
-    need(count,
-         nonzero(162) || nonzero(163) || nonzero(164) || nonzero(165) || begins(s.TVA(145), '4'));
+    need(count, nonzero(162) || nonzero(163) || nonzero(164) || nonzero(165) ||
+                    begins_with(s.TVA(145), '4'));
   } else if (code == "C") {
     need(count, slot_exists(3) && cell(186).is_zero());
   } else if (code == "CEZ") {
@@ -118,22 +119,23 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
       count = s.PROGID != "KEM" ? std::int16_t{-1} : to_int16(ceiling_div(records_extra_896(4), 3));
   } else if (code == "EC") {
     bool all_blank = !slot_exists(7) && cell(274).is_zero();
-    for (int i : {1283, 1284, 1285, 1287, 1289}) all_blank = all_blank && !filled(s.TVD(i));
+    for (int i : {1283, 1284, 1285, 1287, 1289}) all_blank = all_blank && !is_filled(s.TVD(i));
     need(count, !all_blank);
   } else if (code == "F") {
     need(count, slot_exists(5));
   } else if (code == "2210") {
     form_2210(count);
   } else if (code == "2210F") {
-    if (begins(s.TVA(197), 'Y')) {
-      need(count, ISSET(s.TVC(18)) != 0 || begins(s.TVA(200), 'F'));
-      if (begins(s.TVA(200), 'S')) count = 0;
+    if (begins_with(s.TVA(197), 'Y')) {
+      need(count, ISSET(s.TVC(18)) != 0 || begins_with(s.TVA(200), 'F'));
+      if (begins_with(s.TVA(200), 'S')) count = 0;
     }
   } else if (code == "2758") {
-    need(count, begins(s.TVA(204), 'Y'));
+    need(count, begins_with(s.TVA(204), 'Y'));
   } else if (code == "3800") {
-    bool any = filled(s.TVD(1056)) || any_rounds_nonzero({589, 605});
-    for (int i : {1057, 1058, 1059}) any = any || (filled(s.TVD(i)) && !begins(s.TVD(i), '0'));
+    bool any = is_filled(s.TVD(1056)) || any_rounds_nonzero({589, 605});
+    for (int i : {1057, 1058, 1059})
+      any = any || (is_filled(s.TVD(i)) && !begins_with(s.TVD(i), '0'));
     need(count, any);
   } else if (code == "4562") {
     count = depreciation_activity_count();
@@ -142,7 +144,7 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
   } else if (code == "4797A") {
     need(count, any_rounds_nonzero(
                     {611, 612, 614, 615, 616, 617, 623, 624, 627, 628, 629, 630, 631, 632}) ||
-                    filled(s.TVD(1125)));
+                    is_filled(s.TVD(1125)));
   } else if (code == "4797B") {
     Amount n;
     for (int i = 827; i <= 831; ++i) n = Amount(CLNG(n + cell(i)));
@@ -156,7 +158,7 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
   } else if (code == "6252") {
     need(count, slot_exists(2));
   } else if (code == "8271") {
-    need(count, filled(s.TVD(859)) || cell(2258) > Amount(0));
+    need(count, is_filled(s.TVD(859)) || cell(2258) > Amount(0));
   } else if (code == "8582") {
     need(count, any_rounds_nonzero({2920, 2424, 2433}));
     passive_override(count);
@@ -171,16 +173,16 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
   } else if (code == "8582CR") {
     need(count, nonzero(4285));
   } else if (code == "8736") {
-    need(count, begins(s.TVA(225), 'Y'));
+    need(count, begins_with(s.TVA(225), 'Y'));
   } else if (code == "8800") {
-    need(count, begins(s.TVA(236), 'Y'));
+    need(count, begins_with(s.TVA(236), 'Y'));
   } else if (code == "8801") {
     need(count, any_rounds_nonzero({713, 714}));
   } else if (code == "K1") {
-    if (cell(21) >= Amount(0) || cell(7) < Amount(0) || begins(s.TVA(5), 'Y'))
-      if (slot_exists(1) && !begins(s.TVA(1), 'G')) count = to_int16(slot_records(1));
+    if (cell(21) >= Amount(0) || cell(7) < Amount(0) || begins_with(s.TVA(5), 'Y'))
+      if (slot_exists(1) && !begins_with(s.TVA(1), 'G')) count = to_int16(slot_records(1));
   } else if (code == "GT") {
-    if (slot_exists(1) && begins(s.TVA(1), 'G')) count = to_int16(slot_records(1));
+    if (slot_exists(1) && begins_with(s.TVA(1), 'G')) count = to_int16(slot_records(1));
   } else if (code == "LET") {
     if (slot_exists(1)) count = to_int16(slot_records(1));
   } else if (code == "TDF") {

@@ -11,12 +11,12 @@ void FEDREQN(std::string_view code, std::int16_t& count) {
   if (common_rule(code, count)) return;
   auto& s = state();
   const auto& kind = s.TVA(1);
-  const bool private_foundation = begins(kind, 'P');
+  const bool private_foundation = begins_with(kind, 'P');
 
   if (code == "990EZ") {
-    need(count, begins(kind, 'E'));
+    need(count, begins_with(kind, 'E'));
   } else if (code == "990") {
-    need(count, begins(kind, 'R') || begins(kind, ' '));
+    need(count, begins_with(kind, 'R') || begins_with(kind, ' '));
   } else if (code == "990A") {
     need(count, !private_foundation && nonzero(317));
   } else if (code == "990PF") {
@@ -24,35 +24,36 @@ void FEDREQN(std::string_view code, std::int16_t& count) {
   } else if (code == "2220PF") {
     if (private_foundation) {
       need(count, nonzero(2027));
-      if (cell(1704) < Amount(500) || begins(s.TVA(243), 'S')) count = 0;
-      need(count, begins(s.TVA(243), 'F'));
+      if (cell(1704) < Amount(500) || begins_with(s.TVA(243), 'S')) count = 0;
+      need(count, begins_with(s.TVA(243), 'F'));
     }
   } else if (code == "1041ESP") {
-    need(count, private_foundation && filled(s.TVA(244)));
+    need(count, private_foundation && is_filled(s.TVA(244)));
   } else if (code == "990T") {
     need(count, nonzero(318));
   } else if (code == "2220T") {
     need(count, nonzero(1427));
-    if (cell(1104) < Amount(500) || begins(s.TVA(149), 'S')) count = 0;
-    need(count, begins(s.TVA(149), 'F'));
+    if (cell(1104) < Amount(500) || begins_with(s.TVA(149), 'S')) count = 0;
+    need(count, begins_with(s.TVA(149), 'F'));
   } else if (code == "1041EST") {
-    need(count, filled(s.TVA(150)));
+    need(count, is_filled(s.TVA(150)));
   } else if (code == "2758") {
-    need(count, begins(s.TVA(247), 'Y'));
+    need(count, begins_with(s.TVA(247), 'Y'));
   } else if (code == "4562" || code == "DEPR") {
     need(count, VAL(s.TVD(1750)) != 0);
   } else if (code == "7004") {
-    need(count, begins(s.TVA(261), 'Y'));
+    need(count, begins_with(s.TVA(261), 'Y'));
   } else if (code == "2220A") {
     count = 0;
-    if (rounds_nonzero(1427) || begins(s.TVA(149), 'F')) ++count;
-    if (rounds_nonzero(2027) || begins(s.TVA(243), 'F')) ++count;
+    if (rounds_nonzero(1427) || begins_with(s.TVA(149), 'F')) ++count;
+    if (rounds_nonzero(2027) || begins_with(s.TVA(243), 'F')) ++count;
   } else if (code == "1041A") {
     count = 0;
-    if (filled(s.TVA(150))) ++count;
-    if (private_foundation && filled(s.TVA(244))) ++count;
+    if (is_filled(s.TVA(150))) ++count;
+    if (private_foundation && is_filled(s.TVA(244))) ++count;
   } else if (code == "8822") {
-    need(count, begins(s.TVA(288), 'Y') || begins(s.TVA(289), 'Y') || begins(s.TVA(290), 'Y'));
+    need(count, begins_with(s.TVA(288), 'Y') || begins_with(s.TVA(289), 'Y') ||
+                    begins_with(s.TVA(290), 'Y'));
   }
 }
 

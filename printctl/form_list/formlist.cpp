@@ -46,7 +46,7 @@ bool group_has_data(std::string_view code) {
     if (INSTR(s.FORMAUX(k), code) == 0) continue;
     for (std::int64_t i = 1; i <= s.FORMSLTAB.ubound(); ++i) {
       const FORMSL& f = s.FORMSLTAB(i);
-      if (f.FSWORD == k && rules::begins(f.FSMARK, rules::kDataMark)) return true;
+      if (f.FSWORD == k && begins_with(f.FSMARK, rules::kDataMark)) return true;
     }
   }
   return false;
@@ -75,9 +75,9 @@ std::int16_t offer(PrintBuild build, const FORMMSTR& row) {
   }
   if (build == PrintBuild::fkem && TRIM(row.FMCODE) == "8582") {
     const auto& flag = s.TVA(274);
-    if (v != 0 && rules::begins(flag, 'S'))
+    if (v != 0 && begins_with(flag, 'S'))
       v = 0;
-    else if (v == 0 && rules::begins(flag, 'F'))
+    else if (v == 0 && begins_with(flag, 'F'))
       v = -1;
   }
   return v;
@@ -105,7 +105,7 @@ FDSELREC selection_entry(const FORMMSTR& row) {
 void FORMLIST(PrintBuild build, SelectionList& selection) {
   auto& s = state();
   s.INSTBITS.redim(Bounds(0, kInstanceKinds));
-  const bool full_list = rules::begins(s.SETUP(71), 'F');
+  const bool full_list = begins_with(s.SETUP(71), 'F');
   const std::string name = s.RETTYPE + (full_list ? "00prt.dat" : "00prtS.dat");
   const ScopedFile file(name, FileMode::input);
   const int number = file.number();

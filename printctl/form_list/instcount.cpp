@@ -43,7 +43,7 @@ std::int16_t count_by_kind(PrintBuild build, std::int16_t kind) {
   if (kind == 9) {
     std::int16_t notes = 0;
     for (int i = 90; i <= 99; ++i)
-      if (rules::filled(s.TVG(i))) ++notes;
+      if (is_filled(s.TVG(i))) ++notes;
     return notes;
   }
   if (build == PrintBuild::fkem) {

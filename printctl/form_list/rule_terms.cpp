@@ -11,14 +11,6 @@
 
 namespace ts::rules {
 
-bool begins(std::string_view value, char c) {
-  return !value.empty() && value.front() == c;
-}
-
-bool filled(std::string_view value) {
-  return !value.empty() && value.front() != ' ';
-}
-
 Amount cell(int i) {
   return state().AMOUNTS(i);
 }
@@ -46,7 +38,7 @@ bool present_in_form_list(std::string_view code) {
   const auto& forms = state().FORMSLTAB;
   for (std::int64_t i = 1; i <= forms.ubound(); ++i) {
     const FORMSL& f = forms(i);
-    if (TRIM(MIDTEXT(f.FSTITLE, 5, 7)) == code && begins(f.FSMARK, kDataMark)) return true;
+    if (TRIM(MIDTEXT(f.FSTITLE, 5, 7)) == code && begins_with(f.FSMARK, kDataMark)) return true;
   }
   return false;
 }
@@ -92,13 +84,13 @@ bool common_rule(std::string_view code, std::int16_t& count) {
     return false;
   };
   const auto neither_blank_nor_n = [&](int i) {
-    return filled(setup(i)) && !begins(setup(i), 'N');
+    return is_filled(setup(i)) && !begins_with(setup(i), 'N');
   };
 
   if (code == "Z1") {
-    if (corporate() && (!begins(setup(93), 'Y') || !any_title_line())) count = -1;
+    if (corporate() && (!begins_with(setup(93), 'Y') || !any_title_line())) count = -1;
   } else if (code == "Z2") {
-    if (corporate() && begins(setup(93), 'Y') && any_title_line()) count = -1;
+    if (corporate() && begins_with(setup(93), 'Y') && any_title_line()) count = -1;
   } else if (code == "BILLING") {
     if (neither_blank_nor_n(72)) count = -1;
   } else if (code == "TRANS") {

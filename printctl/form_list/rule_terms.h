@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/amount.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts::rules {
 
@@ -14,11 +15,6 @@ namespace ts::rules {
 inline void need(std::int16_t& count, bool when) {
   if (when) count = -1;
 }
-
-// The first character of a fixed-width value is c.
-bool begins(std::string_view value, char c);
-// The value does not begin with a blank (an empty value counts as blank).
-bool filled(std::string_view value);
 
 // The cell AMOUNTS(i) converted to a 32-bit integer with rounding is not 0.
 bool rounds_nonzero(int cell);

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/strings.h"
 #include "printctl/front_end/front_end.h"
+#include "printctl/page_fields/page_fields.h"
 #include "printctl/selection/selection.h"
 
 namespace ts {
@@ -16,13 +17,6 @@ namespace {
 
 bool blank(std::string_view text) {
   return BLANKTEST(text);
-}
-// A first character that is a blank (or no character) counts as empty.
-bool starts_blank(std::string_view text) {
-  return text.empty() || text.front() == ' ';
-}
-bool begins_y(std::string_view text) {
-  return !text.empty() && text.front() == 'Y';
 }
 
 // The header lines of an individual return of the companion program: the name record of the
@@ -51,8 +45,8 @@ void individual_names() {
   h(8) = line1;
   std::string line2;
   if (s.PERSONS == 2) {
-    if (begins_y(s.TVA(7))) line1.clear();
-    if (!begins_y(s.TVA(12))) {
+    if (begins_with(s.TVA(7), 'Y')) line1.clear();
+    if (!begins_with(s.TVA(12), 'Y')) {
       if (!line1.empty()) line1 += " & ";
       const std::string last2 = TRIM(s.TVD(5));
       if (last2.empty() || last2 == TRIM(s.TVD(2))) {
@@ -82,8 +76,8 @@ void from_record(const PREPREC& rec) {
   auto& h = s.HEADSTR;
   const std::string s69 = s.SETUP(69).str(), s70 = s.SETUP(70).str();
   if (rec.self_employed == "Y") h(17) = std::string("X");
-  if (!starts_blank(rec.name)) h(11) = RTRIM(rec.name);
-  if (!starts_blank(rec.firm)) {
+  if (is_filled(rec.name)) h(11) = RTRIM(rec.name);
+  if (is_filled(rec.firm)) {
     h(10) = RTRIM(rec.firm);
     h(12) = RTRIM(rec.street);
     h(13) = RTRIM(rec.city);
@@ -93,20 +87,20 @@ void from_record(const PREPREC& rec) {
     h(16) = "";
     h(19) = RTRIM(rec.ein);
   }
-  if (!starts_blank(rec.ein)) {
+  if (is_filled(rec.ein)) {
     h(19) = h(26) = RTRIM(rec.ein);
-  } else if (!starts_blank(s69)) {
+  } else if (is_filled(s69)) {
     h(19) = h(26) = INDASH(s69, "E");
-  } else if (!starts_blank(rec.ssn)) {
+  } else if (is_filled(rec.ssn)) {
     h(26) = INDASH(TRIM(rec.ssn), "S");
   } else {
     h(26) = INDASH(TRIM(s70), "S");
   }
-  if (!starts_blank(rec.ssn)) {
+  if (is_filled(rec.ssn)) {
     h(18) = h(27) = TRIM(rec.ssn);
-  } else if (!starts_blank(s70)) {
+  } else if (is_filled(s70)) {
     h(18) = h(27) = TRIM(s70);
-  } else if (!starts_blank(rec.ein)) {
+  } else if (is_filled(rec.ein)) {
     h(27) = RTRIM(rec.ein);
   } else {
     h(27) = INDASH(s69, "E");
@@ -131,7 +125,7 @@ void LOADVARR() {
   const std::string today = date.substr(0, 2) + date.substr(3, 2) + date.substr(8, 2);
   const auto setup = [&](int i) { return s.SETUP(i).str(); };
 
-  if (!begins_y(setup(74))) {
+  if (!begins_with(setup(74), 'Y')) {
     h(10) = TRIM(setup(61));
     h(11) = TRIM(setup(62));
     h(12) = TRIM(setup(63));
@@ -146,7 +140,7 @@ void LOADVARR() {
     const auto firm_number = [&] {
       return s69.empty() ? INDASH(s70, "S") : INDASH(setup(69), "E");
     };
-    if (!begins_y(setup(81))) {
+    if (!begins_with(setup(81), 'Y')) {
       h(27) = s70.empty() ? INDASH(s69, "E") : s70;
       h(18) = s70;
       h(26) = firm_number();
@@ -171,9 +165,9 @@ void LOADVARR() {
       h(21) = MIDTEXT(phone, 1, 3) + "-" + MIDTEXT(phone, 4, 3) + "-" + MIDTEXT(phone, 7, 4);
     else
       h(21) = phone;
-    h(24) = starts_blank(setup(68)) ? INDASH(setup(67), "P") : INDASH(setup(68), "P");
+    h(24) = !is_filled(setup(68)) ? INDASH(setup(67), "P") : INDASH(setup(68), "P");
   }
-  if (begins_y(setup(76))) h(23) = INDASH(today, "D");
+  if (begins_with(setup(76), 'Y')) h(23) = INDASH(today, "D");
   h(25) = INDASH(today, "D");
   const std::string number = STRIPZER(RIGHTTEXT(s.CLIENTBASE, 7));
   h(30) = number.empty() ? number : number.substr(0, number.size() - 1);

@@ -7,6 +7,7 @@
 #include "common/state_block.h"
 #include "common/text_format.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 
@@ -78,7 +79,7 @@ void print_values(const Family& f) {
 
   const std::string& entered = s.TVC(2).str();
   std::string year_end;
-  if (entered.empty() || entered.front() == ' ')
+  if (!is_filled(entered))
     year_end = f.default_year_end_1995 ? "123195" : "1231" + s.TAXYEAR;
   else
     year_end = RTRIM(entered);

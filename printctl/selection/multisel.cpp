@@ -107,7 +107,7 @@ void FormSelection::instance_lines(const FDSELREC& entry, bool by_alt_s) {
     int n = 0;
     for (int h = 1; h <= 10; ++h) {
       const std::string& note = s.TVG(89 + h).str();
-      if (!rules::filled(note)) continue;
+      if (!is_filled(note)) continue;
       ++n;
       if (n > count) break;
       instances_[static_cast<std::size_t>(n)] = cut(mark(n) + "Note #" + NUMSTR(n) + " - " + note);

@@ -63,7 +63,7 @@ void PRESELECT(PrintBuild build, SelectionList& sel) {
       }
     } else if (s.PRTCALLER == "990") {
       set_mark(sel(i), false);
-      mark_first(sel, 0, rules::begins(s.TVA(1), 'E') ? "990EZ" : "990", true);
+      mark_first(sel, 0, begins_with(s.TVA(1), 'E') ? "990EZ" : "990", true);
     }
     if (build == PrintBuild::fkem && t == "TDF") {
       for (std::int32_t k = 1; k <= accounts; ++k) choose_instance(sel(i), k);

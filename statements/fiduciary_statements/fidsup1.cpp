@@ -7,6 +7,7 @@
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/fiduciary_statements/fiduciary_statements.h"
 #include "statements/field_formats/field_formats.h"
 #include "statements/statement_channels/statement_channels.h"
@@ -27,10 +28,6 @@ struct Statement {
   std::int16_t right = 0;
   void line(std::string_view text) const { FIDLINE(text, title); }
 };
-
-bool blank(std::string_view value) {
-  return value.empty() || value.front() == ' ';
-}
 
 std::string rule(std::size_t lead, std::initializer_list<std::pair<std::size_t, std::size_t>> runs,
                  char c) {
@@ -93,7 +90,7 @@ void line_statement(std::int16_t number, Statement& st) {
       columns = 2;
       for (int k = 1; k <= 60; ++k) {
         const std::string_view d = s.TVH(4 + k);
-        if (blank(d)) continue;
+        if (!is_filled(d)) continue;
         const std::string_view amount = s.TVD(6 + 2 * k), withheld = s.TVD(7 + 2 * k);
         const std::string text = LEFTTEXT(d, 35) + "   " + s.TVA(17 + k).str();
         entries.push_back({AMTATCOL(AMTATCOL(text, amount, 57), withheld, st.right),
@@ -107,7 +104,7 @@ void line_statement(std::int16_t number, Statement& st) {
       columns = 6;
       for (int k = 1; k <= 60; ++k) {
         const std::string_view d = s.TVG(k);
-        if (blank(d)) continue;
+        if (!is_filled(d)) continue;
         const std::array<int, 6> index = {124 + 4 * k,  125 + 4 * k,  126 + 4 * k,
                                           1457 + 2 * k, 1458 + 2 * k, 127 + 4 * k};
         Entry e{PADRIGHT(d, " ", 26), {}};
@@ -125,7 +122,7 @@ void line_statement(std::int16_t number, Statement& st) {
       columns = 1;
       for (int k = 1; k <= 17; ++k) {
         const std::string_view d = s.TVH(64 + k);
-        if (blank(d)) continue;
+        if (!is_filled(d)) continue;
         const std::string_view amount = s.TVD(367 + k);
         const std::string text = LEFTTEXT(d, 40) + std::string(9, ' ') + s.TVA(77 + k).str();
         entries.push_back({AMTATCOL(text, amount, st.right), {val_amount(amount)}});
@@ -138,7 +135,7 @@ void line_statement(std::int16_t number, Statement& st) {
       st.title[3] = a.heading;
       for (int k = 1; k <= 15; ++k) {
         const std::string_view d = s.TVG(a.description(k));
-        if (blank(d)) continue;
+        if (!is_filled(d)) continue;
         std::string text =
             a.typed ? LEFTTEXT(d, 27) + " " + s.TVA(a.type_base + k).str() : std::string(d);
         Entry e;
@@ -151,7 +148,7 @@ void line_statement(std::int16_t number, Statement& st) {
         e.line = text;
         entries.push_back(e);
       }
-      if (number == 8 && !blank(s.TVD(4))) {
+      if (number == 8 && is_filled(s.TVD(4))) {
         const std::string_view nol = s.TVD(4);
         entries.push_back({AMTATCOL("Net Operating Loss Deduction", nol, st.right),
                            {Amount(), Amount(), val_amount(nol)}});

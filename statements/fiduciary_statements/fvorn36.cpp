@@ -1,5 +1,6 @@
 #include "common/state_block.h"
 #include "platform/number_text.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/fiduciary_statements/fiduciary_statements.h"
 
 namespace ts {
@@ -8,7 +9,7 @@ void FVORN36(Amount& total) {
   const StateBlock& s = state();
   total = Amount();
   const std::string_view entered = s.TVD(3);
-  if (!entered.empty() && entered.front() != ' ') {
+  if (is_filled(entered)) {
     total = val_amount(entered);
     return;
   }

@@ -3,6 +3,7 @@
 #include "common/state_block.h"
 #include "platform/integers.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/field_formats/field_formats.h"
 
 namespace ts {
@@ -12,8 +13,7 @@ namespace {
 // Whether one element of a typed array is filled: its first character is not a blank.
 template <typename Array>
 bool filled(const Array& values, std::int64_t index) {
-  const std::string_view v = values(index);
-  return !v.empty() && v.front() != ' ';
+  return is_filled(values(index));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/state_block.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/form1041_pages/form1041_pages.h"
 #include "statements/page_loader/page_loader.h"
 
@@ -14,15 +15,11 @@ namespace ts {
 
 namespace {
 
-bool filled(std::string_view value) {
-  return !value.empty() && value.front() != ' ';
-}
-
 // The beneficiary's percentage: TVD(815) when filled, else the two distribution percentages.
 Amount percentage() {
   const StateBlock& s = state();
-  return filled(s.TVD(815)) ? val_amount(s.TVD(815))
-                            : val_amount(s.TVD(808)) + val_amount(s.TVD(810));
+  return is_filled(s.TVD(815)) ? val_amount(s.TVD(815))
+                               : val_amount(s.TVD(808)) + val_amount(s.TVD(810));
 }
 
 // The beneficiary's share of the payments of `total` by its percentage, to whole units.
@@ -49,10 +46,10 @@ void form1041t_page1() {
       s.FLDVAL(c) = s.TVH(92).str();
       s.FLDVAL(c + 1) = INDASH(s.TVD(806), "S");
       s.FLDVAL(c + 2) = RTRIM(s.TVH(94)) == "," ? std::string() : LEFTTEXT(s.TVH(94), 34);
-      s.FLDVAL(c + 4) = filled(s.TVD(815))
+      s.FLDVAL(c + 4) = is_filled(s.TVD(815))
                             ? s.TVD(815).str()
                             : decimal_text(val_amount(s.TVD(808)) + val_amount(s.TVD(810)));
-      s.FLDVAL(c + 3) = filled(s.TVD(816))
+      s.FLDVAL(c + 3) = is_filled(s.TVD(816))
                             ? s.TVD(816).str()
                             : decimal_text(allocated(val_amount(s.FLDVAL(c + 4)), payments));
       listed += val_amount(s.FLDVAL(c + 3));
@@ -71,7 +68,8 @@ void form1041t_page1() {
       Amount others;
       for (std::int32_t r = 11; r <= n; ++r) {
         beneficiaries.read(r);
-        others += filled(s.TVD(816)) ? val_amount(s.TVD(816)) : allocated(percentage(), payments);
+        others +=
+            is_filled(s.TVD(816)) ? val_amount(s.TVD(816)) : allocated(percentage(), payments);
       }
       s.FLDVAL(62) = decimal_text(others);
       s.FLDVAL(63) = decimal_text(listed + others);

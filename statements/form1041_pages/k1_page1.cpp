@@ -7,6 +7,7 @@
 #include "common/state_block.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/form1041_pages/form1041_pages.h"
 #include "statements/k1_letters/k1_letters.h"
 #include "statements/k1_shares/k1_shares.h"
@@ -82,7 +83,7 @@ void k1_page1() {
 
   SUPPLIST("F12", 1, 2, 1);
   const std::string_view letter_switch = s.SETUP(73);
-  if (!letter_switch.empty() && letter_switch.front() != ' ' && letter_switch.front() != 'N') {
+  if (is_filled(letter_switch) && !begins_with(letter_switch, 'N')) {
     SETTRAN();
     TRANFILES(1);
     K1LETTERS();

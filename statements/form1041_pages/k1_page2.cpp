@@ -3,20 +3,17 @@
 
 #include "common/name_format.h"
 #include "common/state_block.h"
+#include "common/typed_vars.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/form1041_pages/form1041_pages.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 
 namespace {
 
 constexpr int kRows = 24;  // year rows on the page
-
-bool filled(std::string_view value) {
-  return !value.empty() && value.front() != ' ';
-}
 
 // R(x) of an amount times the beneficiary's share, the product taken to four decimals first.
 Amount share(Amount value, float f) {
@@ -36,7 +33,7 @@ void k1_page2() {
   {
     SlotRecords beneficiary(1);
     beneficiary.read(s.COPYNO);
-    if (!filled(s.TVD(817)) && std::string_view(s.TVA(148)) != "Y") {
+    if (!is_filled(s.TVD(817)) && std::string_view(s.TVA(148)) != "Y") {
       s.PAGEMARK = -1;
       return;
     }
@@ -59,7 +56,7 @@ void k1_page2() {
     for (std::int32_t r = 1; r <= records && row < kRows; ++r) {
       schedule_j.read(r);
       for (int j = 5; j <= 9 && row < kRows; ++j, ++k) {
-        if (!filled(s.TVB(j))) continue;
+        if (!is_filled(s.TVB(j))) continue;
         const int c = 5 + 4 * row;
         s.FLDVAL(c) = TRIM(s.TVB(j));
         s.FLDVAL(c + 1) = decimal_text(share(s.AMOUNTS(1524 + 19 * k), f));
@@ -76,7 +73,7 @@ void k1_page2() {
     for (int col = 0; col < 3; ++col) {
       const std::string& text = entered[static_cast<std::size_t>(3 * i + col)];
       std::string& field = s.FLDVAL(6 + 4 * i + col);
-      if (filled(text)) field = LTRIM(text);
+      if (is_filled(text)) field = LTRIM(text);
       totals[static_cast<std::size_t>(col)] += val_amount(field);
     }
   for (int col = 0; col < 3; ++col)

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "common/state_block.h"
+#include "common/typed_vars.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
 #include "statements/form1041_pages/form1041_pages.h"
 #include "statements/list_statements/list_statements.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

@@ -14,7 +14,7 @@
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/strings.h"
-#include "statements/page_loader/page_loader.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 

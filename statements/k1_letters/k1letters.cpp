@@ -14,6 +14,7 @@
 #include "platform/number_text.h"
 #include "platform/picture.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "printctl/print_values/print_values.h"
 #include "statements/k1_letters/k1_letters.h"
 #include "statements/statement_channels/statement_channels.h"
@@ -313,7 +314,7 @@ void K1LETTERS() {
     std::size_t merged = 0;
     if (!carry.empty()) {
       const std::string lead = LTRIM(cur).substr(0, 4);
-      bool own_line = cur.empty() || cur.front() == ' ';
+      bool own_line = !is_filled(cur);
       for (std::string_view code : kOwnLine) own_line = own_line || lead == code;
       if (own_line) {
         letter.write(carry);

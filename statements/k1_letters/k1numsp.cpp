@@ -4,8 +4,8 @@
 #include "common/state_block.h"
 #include "common/typed_vars.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/k1_letters/k1_letters.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

@@ -3,9 +3,9 @@
 #include "common/dates.h"
 #include "common/state_block.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "printctl/print_values/print_values.h"
 #include "statements/k1_letters/k1_letters.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

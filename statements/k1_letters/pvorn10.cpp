@@ -1,7 +1,7 @@
 #include "common/state_block.h"
 #include "platform/number_text.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/k1_letters/k1_letters.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

@@ -5,7 +5,7 @@
 #include "common/state_block.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
-#include "statements/page_loader/page_loader.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 

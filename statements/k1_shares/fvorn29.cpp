@@ -5,8 +5,8 @@
 #include "common/calc_helpers.h"
 #include "common/state_block.h"
 #include "platform/number_text.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/k1_shares/k1_shares.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

@@ -6,8 +6,8 @@
 #include "common/state_block.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/k1_shares/k1_shares.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "common/state_block.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/k1_shares/k1_shares.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

@@ -1,8 +1,8 @@
 // K1SHARE: the beneficiary's share of one Schedule K-1 (Form 1041) line.
 #include "common/state_block.h"
 #include "platform/number_text.h"
+#include "printctl/page_fields/page_fields.h"
 #include "statements/k1_shares/k1_shares.h"
-#include "statements/page_loader/page_loader.h"
 
 namespace ts {
 

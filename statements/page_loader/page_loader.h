@@ -45,10 +45,4 @@ void tax_year_heading();
 // through the day serial.
 int month_of_date(std::string_view date);
 
-// A typed value is filled when its first character is not a blank; "yes" is the value "Y".
-bool is_filled(std::string_view value);
-bool is_yes(std::string_view value);
-// The numeric value of a typed value, exact to four decimals; 0 when it is not filled.
-Amount typed_number(std::string_view value);
-
 }  // namespace ts

@@ -32,5 +32,28 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
                          common/overflow_file.cpp common/list_chain.cpp common/list_files.cpp
                          calc/first_pass/capital_gain_*.cpp calc/dispatcher/clc_stamp.cpp
                          platform/number_text.cpp platform/text_io.cpp)
+    taxsuite_fuzz_target(fuzz_client_directory client_directory_fuzz.cpp transfer
+                         transfer/client_directory/*.cpp platform/text_io.cpp)
+    taxsuite_fuzz_target(fuzz_prior_year_return prior_year_return_fuzz.cpp transfer
+                         transfer/client_transfer/prior_year_return.cpp
+                         transfer/transfer_tables/prior_year_name.cpp
+                         exemptcalc/field_access/getnfld.cpp platform/text_io.cpp)
+    taxsuite_fuzz_target(fuzz_party_files party_files_fuzz.cpp transfer
+                         transfer/party_records/*.cpp platform/text_io.cpp)
+    taxsuite_fuzz_target(fuzz_depreciation_input depreciation_input_fuzz.cpp programs
+                         calc/depreciation_input/*.cpp loaders990/second_loader/loaddeprec.cpp
+                         loaders1041/depreciation_pages/depreciation_input_record.cpp
+                         platform/text_io.cpp)
+    taxsuite_fuzz_target(fuzz_asset_file asset_file_fuzz.cpp programs
+                         depreciation/asset_record/*.cpp depreciation/calculator/*.cpp
+                         depreciation/rate_table/*.cpp depreciation/mid_quarter/*.cpp
+                         depreciation/schedule/*.cpp transfer/depreciation_roll/xfer8825e.cpp)
+    taxsuite_fuzz_target(fuzz_form_list form_list_fuzz.cpp programs printctl/form_list/*.cpp
+                         common/form_availability.cpp platform/text_io.cpp)
+    taxsuite_fuzz_target(fuzz_print_page print_page_fuzz.cpp programs printctl/autoload/*.cpp
+                         common/typed_vars.cpp common/slot_records.cpp platform/text_io.cpp)
+    taxsuite_fuzz_target(fuzz_form990_return form990_return_fuzz.cpp programs
+                         exemptcalc/form990_calc/*.cpp exemptcalc/field_access/*.cpp
+                         calc/shared/noofdays.cpp platform/text_io.cpp)
   endif()
 endif()

@@ -9,29 +9,30 @@
 #include <span>
 #include <string>
 
-#include "common/state_block.h"
 #include "depreciation/schedule/schedule.h"
 #include "statements/statement_channels.h"
 #include "tests/fuzz/fuzz_entry.h"
 #include "tests/fuzz/fuzz_world.h"
 #include "transfer/depreciation_roll/depreciation_roll.h"
 
+namespace {
+
+// The return, of a calendar 1993 or of the fiscal year July 1993 to June 1994.
+constexpr const char* kCalendar =
+    R"({"RETTYPE": "C", "TAXYEAR": "93", "ASSETFILE": "C:\\ASSETS.DAT",
+  "DATE1": "010193", "DATE2": "123193", "DATE3": "123192", "HEADSTR": {"1": "ACME TOOL WORKS"},
+  "CHANNELS": {"2": {"CHFILE": "C:\\DEPR.PRT", "CHWIDTH": 80}}})";
+constexpr const char* kFiscal = R"({"RETTYPE": "C", "TAXYEAR": "93", "ASSETFILE": "C:\\ASSETS.DAT",
+  "DATE1": "070193", "DATE2": "063094", "DATE3": "063093", "HEADSTR": {"1": "ACME TOOL WORKS"},
+  "CHANNELS": {"2": {"CHFILE": "C:\\DEPR.PRT", "CHWIDTH": 80}}})";
+
+}  // namespace
+
 TS_FUZZ_TARGET(fuzz_asset_file) {
   using namespace ts::fuzz;
   std::span<const std::uint8_t> input(data, size);
   const unsigned flags = take_byte(input);
-  fresh_world();
-  auto& s = ts::state();
-  s.RETTYPE = "C";
-  s.TAXYEAR = "93";
-  s.ASSETFILE = "C:\\ASSETS.DAT";
-  const bool fiscal = (flags & 2) != 0;
-  s.DATE1 = fiscal ? "070193" : "010193";
-  s.DATE2 = fiscal ? "063094" : "123193";
-  s.DATE3 = fiscal ? "063093" : "123192";
-  s.HEADSTR(1) = "ACME TOOL WORKS";
-  s.CHANNELS(2).CHFILE = "C:\\DEPR.PRT";
-  s.CHANNELS(2).CHWIDTH = 80;
+  fresh_world((flags & 2) != 0 ? kFiscal : kCalendar);
   place("DEPR.TBL", (flags & 1) != 0, take(input));
   place("ASSETS.DAT", true, input);
   const std::string code(input.begin(), input.begin() + std::min<std::size_t>(3, input.size()));

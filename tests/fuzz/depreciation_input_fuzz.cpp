@@ -19,12 +19,8 @@ TS_FUZZ_TARGET(fuzz_depreciation_input) {
   using namespace ts::fuzz;
   std::span<const std::uint8_t> input(data, size);
   const unsigned copy = take_byte(input);
-  fresh_world();
-  auto& s = ts::state();
-  s.RETTYPE = "C";
-  s.TAXYEAR = "95";
-  s.DEPRFILE = "C:\\AB00001C.DEP";
-  s.COPYNO = static_cast<std::int16_t>(copy);
+  fresh_world(R"({"RETTYPE": "C", "TAXYEAR": "95", "DEPRFILE": "C:\\AB00001C.DEP"})");
+  ts::state().COPYNO = static_cast<std::int16_t>(copy);
   place("CDINP95.DAT", true, take(input));
   place("AB00001C.DEP", true, input);
   run("depreciation input", [] {
@@ -38,8 +34,8 @@ TS_FUZZ_TARGET(fuzz_depreciation_input) {
   run("depreciation input",
       [] { ts::DepreciationCopyRecord record(ts::DepreciationCopyRecord::Record::copy); });
   run("depreciation input", [] {
-    ts::DepreciationInput input;
-    if (input.find(ts::activity_code('A', 0))) ts::deprval(0);
+    ts::DepreciationInput pages;
+    if (pages.find(ts::activity_code('A', 0))) ts::deprval(0);
   });
   ts::reset_dos();
   return 0;

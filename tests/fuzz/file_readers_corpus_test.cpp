@@ -43,6 +43,6 @@ TEST_P(FileReaderFuzzCorpus, EveryInputIsReadSafely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FileReaderFuzzCorpus, ::testing::ValuesIn(kCorpora),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

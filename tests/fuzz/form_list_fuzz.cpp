@@ -15,10 +15,11 @@ TS_FUZZ_TARGET(fuzz_form_list) {
   using namespace ts::fuzz;
   std::span<const std::uint8_t> input(data, size);
   const unsigned flags = take_byte(input);
-  fresh_world();
-  auto& s = ts::state();
   const auto build = static_cast<ts::PrintBuild>((flags & 3) % 3);
-  s.RETTYPE = build == ts::PrintBuild::fkem ? "F" : build == ts::PrintBuild::bkem ? "B" : "N";
+  fresh_world(build == ts::PrintBuild::fkem   ? R"({"RETTYPE": "F"})"
+              : build == ts::PrintBuild::bkem ? R"({"RETTYPE": "B"})"
+                                              : R"({"RETTYPE": "N"})");
+  auto& s = ts::state();
   s.SYSFLAG = (flags & 4) != 0 ? -1 : 0;
   if ((flags & 8) != 0) s.NEXTACT = 666;
   if ((flags & 16) != 0) s.SETUP(71) = "F";

@@ -19,7 +19,10 @@
 #include <string_view>
 
 #include "common/reset_all.h"
+#include "common/state_block.h"
+#include "common/state_json.h"
 #include "platform/dos.h"
+#include "platform/json.h"
 #include "platform/key.h"
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
@@ -84,8 +87,9 @@ inline void place(std::string_view name, bool exists, std::span<const std::uint8
             static_cast<std::streamsize>(bytes.size()));
 }
 
-// Every service back to its start, drive C: current, printers into files, every key `key`.
-inline void fresh_world(std::uint8_t key = keys::kEnter) {
+// Every service back to its start, drive C: current, printers into files, every key `key`, and
+// the members of the state block that a JSON text of the state file names.
+inline void fresh_world(std::string_view members = "{}", std::uint8_t key = keys::kEnter) {
   reset_all();
   for (const auto& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path());
   dos().drives().clear();
@@ -94,6 +98,7 @@ inline void fresh_world(std::uint8_t key = keys::kEnter) {
   for (int port = 1; port <= 3; ++port)
     dos().printers().set_sink(port, folder() / ("lpt" + std::to_string(port) + ".out"));
   keyboard().set_source(std::make_unique<SameKey>(key));
+  state_from_json(json::parse(members), state());
 }
 
 // How a reader leaves its files after a numbered error.

@@ -12,8 +12,6 @@
 
 #include "common/print_run.h"
 #include "common/state_block.h"
-#include "common/state_json.h"
-#include "platform/json.h"
 #include "platform/runner.h"
 #include "printctl/autoload/autoload.h"
 #include "tests/fuzz/fuzz_entry.h"
@@ -41,10 +39,9 @@ TS_FUZZ_TARGET(fuzz_print_page) {
   using namespace ts::fuzz;
   std::span<const std::uint8_t> input(data, size);
   const unsigned flags = take_byte(input);
-  fresh_world(ts::keys::kEsc);
+  fresh_world(kPage, ts::keys::kEsc);
   fs::create_directories(folder() / "dat");
   fs::create_directories(folder() / "vforms");
-  ts::state_from_json(ts::json::parse(kPage), ts::state());
   // The page's file names, as the driver's own FORMSETUP makes them again.
   ts::JOBPARAMS();
   ts::FORMSETUP();

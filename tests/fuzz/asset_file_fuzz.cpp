@@ -10,7 +10,7 @@
 #include <string>
 
 #include "depreciation/schedule/schedule.h"
-#include "statements/statement_channels.h"
+#include "statements/statement_channels/statement_channels.h"
 #include "tests/fuzz/fuzz_entry.h"
 #include "tests/fuzz/fuzz_world.h"
 #include "transfer/depreciation_roll/depreciation_roll.h"

@@ -35,8 +35,6 @@ Build build_of(LoadFamily family) {
   return {"1120", 1};
 }
 
-// The largest field count the state file can carry (its arrays hold at most 65,536 elements).
-constexpr std::int32_t kMaxFields = 65535;
 constexpr int kDefaultFields = 64;
 
 std::string without_blanks(std::string_view text) {
@@ -87,9 +85,10 @@ void read_layout(std::string_view name) {
   auto& s = state();
   const ScopedFile file(name, FileMode::input);
   const int n = file.number();
-  const std::int32_t count = CLNG(dos().input_number(n));
-  if (count < 0 || count > kMaxFields) raise_error(9);
-  s.FLDCOUNT = static_cast<std::int16_t>(count);
+  // FLDCOUNT is a 16-bit integer: a larger count is the run time's overflow.
+  const std::int16_t count = CINT(dos().input_number(n));
+  if (count < 0) raise_error(9);
+  s.FLDCOUNT = count;
   redim_fields(count, true);
   for (std::int32_t i = 1; i <= count; ++i) {
     if (dos().eof(n)) break;

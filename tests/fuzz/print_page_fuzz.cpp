@@ -60,6 +60,10 @@ TS_FUZZ_TARGET(fuzz_print_page) {
       if (next.name == "BATCH") ts::dos().close_all();
     }
     ts::CLOSELPT();
+    // The field tables hold the fields FLDCOUNT counts.
+    const auto& block = ts::state();
+    if (block.FLDCOUNT < 0 || (block.FLDCOUNT > 0 && block.FLDVAL.ubound() < block.FLDCOUNT))
+      __builtin_trap();
   });
   ts::reset_dos();
   return 0;

@@ -213,7 +213,9 @@ TEST_F(AutoloadTest, TheErrorExit) {
   };
   for (const Case& c : std::vector<Case>{{"2\r\n5,10,20,\"N\"\r\n", "{Enter}{Esc}"},
                                          {"-1\r\n", "{Esc}"},
-                                         {"70000\r\n", "{Esc}"}}) {
+                                         {"70000\r\n", "{Esc}"},
+                                         // more fields than the 16-bit count holds
+                                         {"40000\r\n", "{Esc}"}}) {
     layout(c.layout);
     ASSERT_EQ(start("STALVERO", page(R"(, "NEXTACT": 5)"), {"--keys", c.keys}), 0) << err_.str();
     EXPECT_EQ(out_.str(), "start STALVERO\nnext BATCH\n") << c.layout;

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "common/message_line.h"
+#include "common/box_lines.h"
+#include "common/errmsg.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/host_file.h"
 #include "platform/rt_error.h"
 #include "platform/strings.h"
-#include "transfer/screen_speaker/screen_speaker.h"
 #include "transfer/transfer_program/transfer_program.h"
 
 namespace ts {
@@ -27,11 +27,10 @@ std::optional<FileLock> take_transfer_lock() {
     case FileLock::Outcome::busy:
       break;
   }
-  SOUNDIT(1);
-  std::string message = "Another transfer is running in this data folder; try again later";
-  SHOWLINE(message);
-  WAIT4KEY(4);
-  FIXLINE();
+  std::int16_t key = 0;
+  ERRMSG(BoxLines{"Another transfer is running", "in this data folder.",
+                  "Try again when it has ended.", "Press any key to continue"},
+         key, state().REVATTR);
   return std::nullopt;
 }
 

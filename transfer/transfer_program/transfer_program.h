@@ -51,8 +51,8 @@ std::int16_t STOPXFER();
 // One transfer per data folder: the transfer holds an advisory lock on the hidden file
 // ".client.id.lock" beside the selection file for its whole run, so that a second transfer
 // cannot remove the first one's selection. Waits up to kTransferLockWait while another transfer
-// holds it; then says on the message line that another transfer is running and gives nothing
-// (the caller changes nothing). A lock file that cannot be made is its run-time error.
+// holds it; then says in a box that another transfer is running (a key closes it) and gives
+// nothing (the caller changes nothing). A lock file that cannot be made is its run-time error.
 inline constexpr std::chrono::milliseconds kTransferLockWait{2000};
 std::optional<FileLock> take_transfer_lock();
 

@@ -81,6 +81,8 @@ void k1_page1() {
     if (!s.AMOUNTS(2230 + i).is_zero()) s.FLDVAL(field - 1) = s.STMTREF.str();
   }
 
+  // The page's three statements of screen items read the chain of entry 149 once.
+  const KeptScreenItems screen_items;
   SUPPLIST("F12", 1, 2, 1);
   const std::string_view letter_switch = s.SETUP(73);
   if (is_filled(letter_switch) && !begins_with(letter_switch, 'N')) {

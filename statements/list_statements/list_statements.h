@@ -32,6 +32,32 @@ std::string list_file_name();
 void SUPPLIST(std::string_view screen, std::int16_t first, std::int16_t last,
               std::int16_t selector);
 
+// While an object of this class lives, SUPPLIST reads a list-table entry's chain once and takes
+// its later statements of the same chain (same list file, entry and first record) from what it
+// read: for a page that writes several statements of one chain and writes no list file in
+// between (the three of a K-1 page, of entry 149). A damaged chain is read again each time, so
+// its box shows each time.
+class KeptScreenItems {
+ public:
+  KeptScreenItems();
+  KeptScreenItems(const KeptScreenItems&) = delete;
+  KeptScreenItems& operator=(const KeptScreenItems&) = delete;
+  ~KeptScreenItems();
+
+  bool holds(std::string_view list_file, int entry, std::int32_t first_record) const;
+  const std::vector<OVFREC>& records() const { return records_; }
+  void keep(std::string_view list_file, int entry, std::int32_t first_record,
+            std::vector<OVFREC> records);
+
+ private:
+  bool kept_ = false;
+  std::string file_;
+  int entry_ = 0;
+  std::int32_t first_ = 0;
+  std::vector<OVFREC> records_;
+  KeptScreenItems* outer_;
+};
+
 // The statement of numbered list n on the open current channel: titles, the column heading of the
 // type ("R" one amount column; "B", "A", "M", "O", "G&A" and any other two), the items rounded to
 // whole units, and the totals. `type` "G&A" becomes "B" once its heading is written. `counter` is

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/overflow_file.h"
@@ -47,6 +48,25 @@ void opening_block(const ScreenItem& item, bool federal) {
   STMTLINE("");
 }
 
+KeptScreenItems* innermost = nullptr;
+
+// The records of a list-table entry's chain in order, to a negative next number (which ends it
+// quietly), read into `read` unless the innermost KeptScreenItems holds them; a sound chain is
+// kept there for the next statement.
+const std::vector<OVFREC>& chain_records(const std::string& list_file, int entry,
+                                         std::int32_t first_record, std::vector<OVFREC>& read) {
+  if (innermost != nullptr && innermost->holds(list_file, entry, first_record))
+    return innermost->records();
+  OverflowFile file(list_file);
+  const ChainWalk walk = file.walk(entry, first_record, [&](std::int32_t, OVFREC& r) {
+    read.push_back(r);
+    return std::nearbyint(r.next_value()) >= 0;
+  });
+  if (innermost == nullptr || walk.end == ChainEnd::broken) return read;
+  innermost->keep(list_file, entry, first_record, std::move(read));
+  return innermost->records();
+}
+
 void closing_block(Amount total) {
   STMTLINE(std::string(61, ' ') + std::string(13, '-'));
   STMTLINE("TOTAL" + std::string(58, ' ') + format_using(kPicture, total));
@@ -56,6 +76,28 @@ void closing_block(Amount total) {
 }
 
 }  // namespace
+
+KeptScreenItems::KeptScreenItems() : outer_(innermost) {
+  innermost = this;
+}
+
+KeptScreenItems::~KeptScreenItems() {
+  innermost = outer_;
+}
+
+bool KeptScreenItems::holds(std::string_view list_file, int entry,
+                            std::int32_t first_record) const {
+  return kept_ && file_ == list_file && entry_ == entry && first_ == first_record;
+}
+
+void KeptScreenItems::keep(std::string_view list_file, int entry, std::int32_t first_record,
+                           std::vector<OVFREC> records) {
+  kept_ = true;
+  file_ = list_file;
+  entry_ = entry;
+  first_ = first_record;
+  records_ = std::move(records);
+}
 
 void SUPPLIST(std::string_view screen, std::int16_t first, std::int16_t last,
               std::int16_t selector) {
@@ -71,27 +113,22 @@ void SUPPLIST(std::string_view screen, std::int16_t first, std::int16_t last,
   const std::int32_t first_record = s.LISTTAB(entry).LEFIRST;
   if (first_record == 0) return;
 
-  // One walk gathers the screen's items by screen line, in chain order; an item of another copy
-  // is left out. A negative next number ends the chain quietly.
+  // The screen's items by screen line, in chain order; an item of another copy is left out.
   const std::string code = TRIM(screen);
   bool screen_found = false;
   std::map<std::int64_t, std::vector<ScreenItem>> lines;
-  {
-    OverflowFile file(list_file);
-    file.walk(entry, first_record, [&](std::int32_t, OVFREC& r) {
-      // Input-screen item view, offsets from 0: copy 21-24, screen line 29-33, screen code
-      // 34-41, titles 42-66 and 67-91, stop flag 92, description 93-122, amount 123-132.
-      if (TRIM(r.field(34, 8)) == code) {
-        screen_found = true;
-        const double line = VAL(r.field(29, 5));
-        const bool this_copy = selector <= 0 || VAL(r.field(21, 4)) == s.COPYNO;
-        if (this_copy && line == std::nearbyint(line) && std::abs(line) < 1e9)
-          lines[static_cast<std::int64_t>(line)].push_back({r.field(42, 25), r.field(67, 25),
-                                                            r.field(93, 30), r.field(123, 10),
-                                                            r.field(92, 1) == "N"});
-      }
-      return std::nearbyint(r.next_value()) >= 0;
-    });
+  std::vector<OVFREC> read;
+  for (const OVFREC& r : chain_records(list_file, entry, first_record, read)) {
+    // Input-screen item view, offsets from 0: copy 21-24, screen line 29-33, screen code 34-41,
+    // titles 42-66 and 67-91, stop flag 92, description 93-122, amount 123-132.
+    if (TRIM(r.field(34, 8)) != code) continue;
+    screen_found = true;
+    const double line = VAL(r.field(29, 5));
+    const bool this_copy = selector <= 0 || VAL(r.field(21, 4)) == s.COPYNO;
+    if (this_copy && line == std::nearbyint(line) && std::abs(line) < 1e9)
+      lines[static_cast<std::int64_t>(line)].push_back({r.field(42, 25), r.field(67, 25),
+                                                        r.field(93, 30), r.field(123, 10),
+                                                        r.field(92, 1) == "N"});
   }
   if (!screen_found) return;
 

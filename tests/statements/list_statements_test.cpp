@@ -104,6 +104,33 @@ TEST_F(ListStatementTest, OneStatementPerScreenLineWithItems) {
   EXPECT_EQ(saved("LINECOUNT", "1"), "42");
 }
 
+// Statements within a KeptScreenItems scope read the chain once: another copy is picked from
+// what was read, but a chain that starts elsewhere after the list table is reloaded is read
+// afresh.
+TEST_F(ListStatementTest, KeptItemsServeTheSameChainOnly) {
+  const fs::path table = dir_ / "CL00001F.LST";
+  registry_.add("KEPT", [table] {
+    const KeptScreenItems kept;
+    SUPPLIST("F2", 2, 2, 4);  // line 101 of copy 1: Legal fees, Bank charges
+    state().COPYNO = 2;
+    SUPPLIST("F2", 2, 2, 4);  // of copy 2: Other copy
+    write_file(table, list_table({{146, 4}, {150, 11}}));
+    state().COPYNO = 1;
+    SUPPLIST("F2", 2, 2, 4);  // from record 4 on: Bank charges only
+  });
+  ASSERT_EQ(run("KEPT", return_state("", 5)), 0) << out_.str() << err_.str();
+  const std::string text = file("ST1.PRT");
+  const auto count = [&](const std::string& line) {
+    std::size_t n = 0;
+    for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(screen_item("Legal fees", "1,500.")), 1u);
+  EXPECT_EQ(count(screen_item("Other copy", "999.")), 1u);
+  EXPECT_EQ(count(screen_item("Bank charges", "-26.")), 2u);
+  EXPECT_EQ(count(screen_total("-26.")), 1u);
+}
+
 TEST_F(ListStatementTest, AStatementNeedsTenLinesOfRoom) {
   registry_.add("SUPP", [] { SUPPLIST("F2", 0, 0, 0); });
   ASSERT_EQ(run("SUPP", StatementRunTest::state_json(

@@ -46,6 +46,7 @@ Dos& dos() {
 void reset_dos() {
   dos().close_all();
   dos() = Dos();
+  folder_index().clear();
 }
 
 bool Dos::set_drive_option(std::string_view text) {
@@ -123,9 +124,11 @@ void Dos::open_one(std::string_view name, FileMode mode, int number, std::size_t
   const DosPath full = drives_.resolve(cleaned);
   if (full.parts.empty()) raise_error(75, cleaned);
   f.name = full.text();
-  f.host = drives_.host_path(full);
+  DriveTable::HostEntry entry = drives_.host_entry(full);
+  f.host = std::move(entry.host);
   std::error_code ec;
-  if (fs::is_directory(f.host, ec)) raise_error(75, f.name);
+  if (entry.kind && entry.kind != EntryKind::file && fs::is_directory(f.host, ec))
+    raise_error(75, f.name);
   check_fault(f.name);
   if (const OpenFile* other = files_.find_host(f.host);
       other && (writes(mode) || writes(other->mode)))
@@ -147,6 +150,7 @@ void Dos::open_one(std::string_view name, FileMode mode, int number, std::size_t
       f.file = HostFile::open_in_drive(root, f.host, HostFile::Access::read_write, true, false);
       break;
   }
+  if (!entry.kind) drives_.folders().added(f.host, EntryKind::file);
   files_.add(std::move(f));
 }
 

@@ -103,35 +103,32 @@ DosPath DriveTable::resolve(std::string_view cleaned, bool allow_wildcards) cons
   return fold_dos_path(parsed, current_path(drive));
 }
 
-fs::path DriveTable::find_entry(const fs::path& dir, std::string_view name,
-                                const fs::path& root) const {
-  std::error_code ec;
-  fs::path exact = dir / std::string(name);
-  if (fs::exists(fs::symlink_status(exact, ec))) {
-    check_inside(root, exact);
-    return exact;
-  }
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (dos_name_equal(entry, name)) {
-      check_inside(root, it->path());
-      return it->path();
-    }
-  }
-  return exact;
+DriveTable::HostEntry DriveTable::find_entry(const fs::path& dir, std::string_view name,
+                                             const fs::path& root) const {
+  const std::optional<FolderEntry> entry = folder_index().find(dir, name);
+  if (!entry) return {dir / std::string(name), std::nullopt};
+  fs::path found = dir / entry->name;
+  // Only a link can lead elsewhere: every other entry of a folder inside the drive is inside.
+  if (entry->kind == EntryKind::link || entry->kind == EntryKind::unknown)
+    check_inside(root, found);
+  return {std::move(found), entry->kind};
 }
 
-fs::path DriveTable::host_path(const DosPath& path) const {
+DriveTable::HostEntry DriveTable::host_entry(const DosPath& path) const {
   const fs::path& base = root(path.drive);
-  fs::path here = base;
+  HostEntry here{base, EntryKind::directory};
   for (std::size_t i = 0; i < path.parts.size(); ++i) {
-    here = find_entry(here, path.parts[i], base);
-    if (i + 1 < path.parts.size()) {
+    here = find_entry(here.host, path.parts[i], base);
+    if (i + 1 < path.parts.size() && here.kind != EntryKind::directory) {
       std::error_code ec;
-      if (!fs::is_directory(here, ec)) raise_error(76, path.text());
+      if (!here.kind || !fs::is_directory(here.host, ec)) raise_error(76, path.text());
     }
   }
   return here;
+}
+
+fs::path DriveTable::host_path(const DosPath& path) const {
+  return host_entry(path).host;
 }
 
 bool DriveTable::is_directory(const DosPath& path) const {

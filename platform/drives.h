@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/dos_path.h"
+#include "platform/folder_index.h"
 
 namespace ts {
 
@@ -42,12 +44,23 @@ class DriveTable {
   // Host location of a DOS path. Every directory above the last component must exist (else 76);
   // the last component takes the spelling of an existing entry or, when none, stays as given.
   std::filesystem::path host_path(const DosPath& path) const;
+  // The same, with what the folder listing says of the last component: none when it does not
+  // exist (as far as the folder index knows).
+  struct HostEntry {
+    std::filesystem::path host;
+    std::optional<EntryKind> kind;
+  };
+  HostEntry host_entry(const DosPath& path) const;
   // True when the path names an existing directory inside its drive.
   bool is_directory(const DosPath& path) const;
 
+  // The names of the folders the drives reach; the file services tell it what they create,
+  // rename and delete.
+  FolderIndex& folders() const { return folder_index(); }
+
  private:
-  std::filesystem::path find_entry(const std::filesystem::path& dir, std::string_view name,
-                                   const std::filesystem::path& root) const;
+  HostEntry find_entry(const std::filesystem::path& dir, std::string_view name,
+                       const std::filesystem::path& root) const;
 
   std::map<char, std::filesystem::path> roots_;
   std::map<char, std::vector<std::string>> current_dirs_;

@@ -1,6 +1,9 @@
 #include "platform/file_services.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "platform/dos.h"
@@ -21,21 +24,36 @@ struct DirEntry {
   DosPath path;
 };
 
-unsigned attributes_of(const fs::directory_entry& e) {
-  std::error_code ec;
-  unsigned a = 0;
-  if (e.is_directory(ec))
-    a |= kAttrDirectory;
-  else
-    a |= kAttrArchive;
-  const auto perms = e.status(ec).permissions();
-  if ((perms & fs::perms::owner_write) == fs::perms::none) a |= kAttrReadOnly;
-  if (e.path().filename().string().starts_with('.')) a |= kAttrHidden;
-  return a;
+// The attributes and size of a listed entry, links followed; none when the entry is gone.
+std::optional<DirEntry> listed_entry(const fs::path& host, std::string_view name) {
+  struct stat st {};
+  DirEntry e;
+  e.name = std::string(name);
+  e.host = host;
+  if (::stat(host.c_str(), &st) == 0) {
+    e.attributes = S_ISDIR(st.st_mode) ? kAttrDirectory : kAttrArchive;
+    if ((st.st_mode & S_IWUSR) == 0) e.attributes |= kAttrReadOnly;
+    if (!S_ISDIR(st.st_mode)) e.size = static_cast<std::int64_t>(st.st_size);
+  } else if (::lstat(host.c_str(), &st) == 0) {
+    e.attributes = kAttrArchive;  // a link that leads nowhere
+  } else {
+    return std::nullopt;
+  }
+  if (name.starts_with('.')) e.attributes |= kAttrHidden;
+  return e;
+}
+
+// The part of a pattern that every matching name begins with: its base name up to the first
+// wildcard.
+std::string_view literal_prefix(std::string_view pattern) {
+  const auto dot = pattern.rfind('.');
+  if (dot != std::string_view::npos && dot != 0) pattern = pattern.substr(0, dot);
+  return pattern.substr(0, pattern.find_first_of("*?"));
 }
 
 // The directory search: entries of the pattern's directory whose names match it and whose
-// attributes the mask allows, sorted by name. A bad or missing directory finds nothing.
+// attributes the mask allows, sorted by name. A bad or missing directory finds nothing. Only
+// the names that match are looked at on the disk.
 std::vector<DirEntry> find_entries(std::string_view pattern, unsigned mask) {
   std::vector<DirEntry> out;
   try {
@@ -45,18 +63,15 @@ std::vector<DirEntry> find_entries(std::string_view pattern, unsigned mask) {
     DosPath dir = split.directory.empty() ? drives.current_path() : drives.resolve(split.directory);
     parse_dos_path(split.name, true);  // refuses characters no name may hold
     const fs::path host_dir = dir.parts.empty() ? drives.root(dir.drive) : drives.host_path(dir);
-    std::error_code ec;
-    for (fs::directory_iterator it(host_dir, ec), end; !ec && it != end; it.increment(ec)) {
-      const std::string name = it->path().filename().string();
-      const unsigned attrs = attributes_of(*it);
-      if ((attrs & (kAttrHidden | kAttrSystem | kAttrDirectory) & ~mask) != 0) continue;
-      if (!dos_wildcard_match(split.name, name)) continue;
-      std::error_code size_ec;
-      const auto size = (attrs & kAttrDirectory) ? 0 : it->file_size(size_ec);
-      DosPath path = dir;
-      path.parts.push_back(name);
-      out.push_back({name, attrs, size_ec ? 0 : static_cast<std::int64_t>(size), it->path(),
-                     std::move(path)});
+    for (const FolderEntry& listed :
+         drives.folders().starting_with(host_dir, literal_prefix(split.name))) {
+      if (!dos_wildcard_match(split.name, listed.name)) continue;
+      std::optional<DirEntry> e = listed_entry(host_dir / listed.name, listed.name);
+      if (!e || (e->attributes & (kAttrHidden | kAttrSystem | kAttrDirectory) & ~mask) != 0)
+        continue;
+      e->path = dir;
+      e->path.parts.push_back(e->name);
+      out.push_back(std::move(*e));
     }
   } catch (const RuntimeError&) {
     return {};
@@ -73,6 +88,7 @@ std::vector<DirEntry> find_entries(std::string_view pattern, unsigned mask) {
 struct FileRef {
   DosPath path;
   fs::path host;
+  std::optional<EntryKind> kind;  // none: the name does not exist
 };
 FileRef file_ref(std::string_view name) {
   const std::string cleaned = clean_dos_name(name);
@@ -81,13 +97,29 @@ FileRef file_ref(std::string_view name) {
   FileRef ref;
   ref.path = dos().drives().resolve(cleaned);
   if (ref.path.parts.empty()) raise_error(75, cleaned);
-  ref.host = dos().drives().host_path(ref.path);
+  auto entry = dos().drives().host_entry(ref.path);
+  ref.host = std::move(entry.host);
+  ref.kind = entry.kind;
   return ref;
 }
 
 bool is_file(const fs::path& p) {
   std::error_code ec;
   return fs::exists(p, ec) && !fs::is_directory(p, ec);
+}
+// A name the folder index does not hold is no file, without a look at the disk.
+bool is_file(const FileRef& ref) {
+  return ref.kind && is_file(ref.host);
+}
+
+FolderIndex& folders() {
+  return dos().drives().folders();
+}
+
+bool host_remove(const fs::path& host, std::error_code& ec) {
+  const bool gone = fs::remove(host, ec);
+  folders().removed(host);
+  return gone;
 }
 
 void refuse_open(const fs::path& host, std::string_view name) {
@@ -109,6 +141,7 @@ void host_rename(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
   if (ec) raise_error(dos_error_from_errno(ec.value()), from.string());
+  folders().renamed(from, to);
 }
 }  // namespace
 
@@ -117,7 +150,7 @@ bool file_exists(std::string_view name) {
   // never reaches the error handler.
   const QuietErrors quiet;
   try {
-    return is_file(file_ref(name).host);
+    return is_file(file_ref(name));
   } catch (const RuntimeError&) {
     return false;
   }
@@ -134,9 +167,9 @@ int FILEDELETE(std::string_view name) {
     const FileRef ref = file_ref(name);
     dos().check_fault(ref.path.text());
     drop_held_file(ref.host);  // a save held for the state file must not bring it back
-    if (!is_file(ref.host)) raise_error(53, ref.path.text());
+    if (!is_file(ref)) raise_error(53, ref.path.text());
     std::error_code ec;
-    if (!fs::remove(ref.host, ec) || ec) raise_error(ec ? dos_error_from_errno(ec.value()) : 53);
+    if (!host_remove(ref.host, ec) || ec) raise_error(ec ? dos_error_from_errno(ec.value()) : 53);
   });
 }
 
@@ -148,10 +181,10 @@ void kill_files(std::string_view pattern) {
       if (!has_wildcards(split.name)) {
         const FileRef ref = file_ref(cleaned);
         dos().check_fault(ref.path.text());
-        if (!is_file(ref.host)) raise_error(53, ref.path.text());
+        if (!is_file(ref)) raise_error(53, ref.path.text());
         refuse_open(ref.host, ref.path.text());
         std::error_code ec;
-        fs::remove(ref.host, ec);
+        host_remove(ref.host, ec);
         if (ec) raise_error(dos_error_from_errno(ec.value()), ref.path.text());
         return;
       }
@@ -164,7 +197,7 @@ void kill_files(std::string_view pattern) {
       }
       for (const auto& e : entries) {
         std::error_code ec;
-        fs::remove(e.host, ec);
+        host_remove(e.host, ec);
         if (ec) raise_error(dos_error_from_errno(ec.value()), e.path.text());
       }
     });
@@ -270,11 +303,12 @@ int FCOPY(std::string_view from, std::string_view to) {
     const FileRef src = file_ref(from);
     const FileRef dst = file_ref(to);
     dos().check_fault(src.path.text());
-    if (!is_file(src.host)) raise_error(53, src.path.text());
+    if (!is_file(src)) raise_error(53, src.path.text());
     std::error_code ec;
     if (fs::exists(dst.host, ec) && fs::equivalent(src.host, dst.host, ec)) raise_error(75);
     if (fs::is_directory(dst.host, ec)) raise_error(75, dst.path.text());
     copy_in_drives(src, dst);
+    if (!dst.kind) folders().added(dst.host, EntryKind::file);
     const auto stamp = fs::last_write_time(src.host, ec);
     if (!ec) fs::last_write_time(dst.host, stamp, ec);
   });
@@ -319,6 +353,7 @@ int make_directory(std::string_view path) {
     if (fs::exists(fs::symlink_status(ref.host, ec))) raise_error(75, ref.path.text());
     if (!fs::create_directory(ref.host, ec) || ec)
       raise_error(ec ? dos_error_from_errno(ec.value()) : 75, ref.path.text());
+    folders().added(ref.host, EntryKind::directory);
   });
 }
 
@@ -337,7 +372,7 @@ std::int32_t line_count(std::string_view name) {
   HostFile file;
   try {
     const FileRef ref = file_ref(name);
-    if (!is_file(ref.host)) return -1;
+    if (!is_file(ref)) return -1;
     file = HostFile::open_in_drive(dos().drives().root(ref.path.drive), ref.host,
                                    HostFile::Access::read, false, false);
   } catch (const RuntimeError&) {

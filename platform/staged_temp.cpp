@@ -9,6 +9,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/folder_index.h"
 #include "platform/staged_save.h"
 #include "platform/strings.h"
 
@@ -77,6 +78,7 @@ class Leftovers {
         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
       ::unlink(path.c_str());
+      folder_index().removed(path);
     }
     ::close(fd);
   }
@@ -134,7 +136,10 @@ StagedTemp::~StagedTemp() {
 }
 
 void StagedTemp::discard() noexcept {
-  if (!path_.empty()) ::unlink(path_.c_str());
+  if (!path_.empty()) {
+    ::unlink(path_.c_str());
+    folder_index().removed(path_);
+  }
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   path_.clear();
@@ -153,6 +158,7 @@ int StagedTemp::create(const std::filesystem::path& target, unsigned new_mode, S
     StagedTemp temp;
     temp.fd_ = fd;
     temp.path_ = std::move(created);
+    folder_index().added(temp.path_, EntryKind::file);
     if (::flock(fd, LOCK_EX) != 0) return errno;
     // Another run's removal of leftovers may have taken the name before the lock was held.
     struct stat own {};
@@ -186,6 +192,7 @@ int StagedTemp::commit(const std::filesystem::path& target) noexcept {
     discard();
     return err;
   }
+  folder_index().renamed(path_, target);
   path_.clear();
   discard();
   return sync_folder(target.parent_path());

@@ -104,6 +104,58 @@ TEST_F(FileServicesTest, CountsAndListsBySortedPattern) {
   EXPECT_EQ(subdirectory_list("C:\\OLD\\*.*"), (std::vector<std::string>{"ASUB", "ZSUB"}));
 }
 
+// Names are found from a folder index: what another process changes in the folder shows at
+// once (the folder's change time), and so does what the layer itself makes, renames and deletes.
+TEST_F(FileServicesTest, NamesStayCurrentAfterEveryChange) {
+  write_host("c/dir/OLD.DAT", "1");
+  EXPECT_TRUE(file_exists("C:\\DIR\\OLD.DAT"));
+  EXPECT_FALSE(file_exists("C:\\DIR\\NEW.DAT"));
+  write_host("c/dir/new.dat", "22");  // made outside the layer
+  fs::remove(host("c/dir/OLD.DAT"));
+  EXPECT_TRUE(file_exists("C:\\DIR\\NEW.DAT"));
+  EXPECT_EQ(FILESIZE("C:\\DIR\\NEW.DAT"), 2);
+  EXPECT_FALSE(file_exists("C:\\DIR\\OLD.DAT"));
+  EXPECT_EQ(FLIST("C:\\DIR\\*.*"), (std::vector<std::string>{"new.dat     "}));
+
+  dos().open("C:\\DIR\\MADE.TXT", FileMode::output, 1);
+  dos().close(1);
+  EXPECT_EQ(FCOUNT("C:\\DIR\\M*.*"), 1);
+  rename_file("C:\\DIR\\MADE.TXT", "C:\\DIR\\Renamed.Txt");
+  EXPECT_FALSE(file_exists("C:\\DIR\\MADE.TXT"));
+  EXPECT_EQ(dos().host_path("C:\\DIR\\RENAMED.TXT"), host("c/dir/Renamed.Txt"));
+  EXPECT_EQ(FCOPY("C:\\DIR\\RENAMED.TXT", "C:\\DIR\\COPY.TXT"), 0);
+  EXPECT_TRUE(file_exists("C:\\DIR\\COPY.TXT"));
+  EXPECT_EQ(FILEDELETE("C:\\DIR\\RENAMED.TXT"), 0);
+  kill_files("C:\\DIR\\C*.TXT");
+  EXPECT_EQ(FLIST("C:\\DIR\\*.*"), (std::vector<std::string>{"new.dat     "}));
+  EXPECT_EQ(make_directory("C:\\DIR\\SUB"), 0);
+  EXPECT_TRUE(dir_exists("C:\\DIR\\SUB"));
+  EXPECT_EQ(subdirectory_list("C:\\DIR\\*.*"), (std::vector<std::string>{"SUB"}));
+}
+
+// A pattern finds the names its literal beginning leads to, and no others.
+TEST_F(FileServicesTest, PatternsMatchLikeTheirWildcards) {
+  for (const char* name : {"4000001C", "4000001c.ovf", "4000001C.K1", "4000001CX.TXT", "40000011C",
+                           "4000001C.A.B", "4000002C.OVF"})
+    write_host(std::string("c/t/") + name, "x");
+  struct Case {
+    const char* pattern;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"4000001C.*", {"4000001C    ", "4000001C.K1 ", "4000001c.ovf"}},  // not ".A.B"
+      {"4000001C", {"4000001C    "}},
+      {"4000001C.", {"4000001C    "}},
+      {"4000001C.OVF", {"4000001c.ovf"}},
+      {"4000001?.OVF", {"4000001c.ovf"}},
+      {"400000?C.OVF", {"4000001c.ovf", "4000002C.OVF"}},
+      {"4000001C.A.*", {"4000001C.A.B"}},
+      {"*.K?", {"4000001C.K1 "}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FLIST(std::string("C:\\T\\") + c.pattern), c.names) << c.pattern;
+}
+
 TEST_F(FileServicesTest, DirectoriesAndLineCounts) {
   EXPECT_EQ(make_directory("C:\\TAX93"), 0);
   EXPECT_TRUE(dir_exists("c:\\tax93"));

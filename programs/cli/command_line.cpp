@@ -192,10 +192,11 @@ std::string run_usage_text() {
          "  --date MM-DD-YYYY    start date of the virtual clock\n"
          "  --time HH:MM:SS      start time of the virtual clock\n"
          "Output: a line \"start NAME\" per program run, then \"next NAME\", \"end\" or\n"
-         "\"error N TEXT in PROGRAM\". Exit status: 0 next or end, 1 run-time error,\n"
-         "2 bad command line or state file, or the state file in use by another run,\n"
-         "3 scripted keys ran out, 4 endless chain, 5 the programs ran but the state file\n"
-         "or a screen file could not be written, 130 interrupted by Ctrl-C.\n";
+         "\"error N TEXT in PROGRAM\". Exit status: 0 next or end, 1 run-time error or\n"
+         "standard output not written, 2 bad command line or state file, or the state\n"
+         "file in use by another run, 3 scripted keys ran out, 4 endless chain, 5 the\n"
+         "programs ran but the state file or a screen file could not be written,\n"
+         "130 interrupted by Ctrl-C.\n";
 }
 
 }  // namespace ts

@@ -43,7 +43,9 @@ if [ $check = 1 ]; then
   trap 'rm -f "$actual"' EXIT
   "$0" "$1" "$name" "$work" >"$actual" 2>&1 || true
   if ! diff -u "$example/output.txt" "$actual"; then
-    echo "examples/$name shows something else than its output.txt (above: - expected, + shown)" >&2
+    echo "examples/$name shows something else than its output.txt (above: - expected, + shown);" \
+      "when the change is meant, write it anew: scripts/run_example.sh TAXSUITE $name DIR" \
+      "> examples/$name/output.txt" >&2
     exit 1
   fi
   exit 0

@@ -6,8 +6,6 @@ namespace ts {
 
 namespace {
 // Widths of the value types A to H.
-constexpr int kTypeWidths[8] = {1, 5, 7, 15, 21, 25, 32, 73};
-
 std::unique_ptr<StateBlock>& block_slot() {
   static auto slot = std::make_unique<StateBlock>();
   return slot;
@@ -27,7 +25,8 @@ StateBlock::StateBlock() {
   TVFIELDS.redim(0);
   // The blank template of each value type, as the start-up program sets them.
   TVBLANKS.redim(Bounds(1, 8));
-  for (int k = 0; k < 8; ++k) TVBLANKS(k + 1) = std::string(kTypeWidths[k], ' ');
+  for (int k = 0; k < 8; ++k)
+    TVBLANKS(k + 1) = std::string(static_cast<std::size_t>(kTypedValueWidths[k]), ' ');
   TVMAP.redim(0);
   RETFLAGS.redim(20);
   TVLAST.redim(8);

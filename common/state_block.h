@@ -22,6 +22,7 @@
 // here by hand would not survive a program start.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -32,6 +33,7 @@
 #include "platform/bounded_array.h"
 #include "platform/fixed_text.h"
 #include "platform/json.h"
+#include "platform/rt_error.h"
 
 namespace ts {
 
@@ -137,5 +139,39 @@ TS_MEMBER_VISITOR(StateBlock, TS_STATE_BLOCK_MEMBERS)
 // The process-wide block, and a fresh one (for tests and for a run without a state file).
 StateBlock& state();
 void reset_state();
+
+// Amount cell n of the return: AMOUNTS(n).
+inline Amount& amount_cell(int n) {
+  return state().AMOUNTS(n);
+}
+
+// The widths of the typed values TVA to TVH (kinds 1 to 8): 1, 5, 7, 15, 21, 25, 32 and 73.
+inline constexpr std::array<std::int16_t, 8> kTypedValueWidths = {1, 5, 7, 15, 21, 25, 32, 73};
+
+// Calls `visit` with the typed array of `kind` (1 to 8: TVA to TVH) of a block (const or not);
+// error 5 for a kind outside 1 to 8.
+template <class Block, class Visit>
+decltype(auto) visit_typed_array(Block& s, std::int64_t kind, Visit&& visit) {
+  switch (kind) {
+    case 1:
+      return visit(s.TVA);
+    case 2:
+      return visit(s.TVB);
+    case 3:
+      return visit(s.TVC);
+    case 4:
+      return visit(s.TVD);
+    case 5:
+      return visit(s.TVE);
+    case 6:
+      return visit(s.TVF);
+    case 7:
+      return visit(s.TVG);
+    case 8:
+      return visit(s.TVH);
+    default:
+      raise_error(5, "no typed array of that kind");
+  }
+}
 
 }  // namespace ts

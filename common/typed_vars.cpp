@@ -46,36 +46,10 @@ std::int16_t read_integer(int number) {
 
 // Calls visit(array) with the typed array of a letter "A" to "H"; false for any other letter.
 template <class Visit>
-bool visit_typed_array(char letter, Visit&& visit) {
-  StateBlock& s = state();
-  switch (letter) {
-    case 'A':
-      visit(s.TVA);
-      return true;
-    case 'B':
-      visit(s.TVB);
-      return true;
-    case 'C':
-      visit(s.TVC);
-      return true;
-    case 'D':
-      visit(s.TVD);
-      return true;
-    case 'E':
-      visit(s.TVE);
-      return true;
-    case 'F':
-      visit(s.TVF);
-      return true;
-    case 'G':
-      visit(s.TVG);
-      return true;
-    case 'H':
-      visit(s.TVH);
-      return true;
-    default:
-      return false;
-  }
+bool visit_typed_letter(char letter, Visit&& visit) {
+  if (letter < 'A' || letter > 'H') return false;
+  visit_typed_array(state(), letter - 'A' + 1, visit);
+  return true;
 }
 
 // Type letters A to H give 1 to 8; anything else 0 (a filler).
@@ -171,8 +145,8 @@ void UNPACKTV() {
   for (std::int64_t i = 1; i <= s.TVFIELDS.ubound(); ++i) {
     const TVMAPREC& entry = s.TVMAP(i);
     const std::string& value = s.TVFIELDS(i);
-    visit_typed_array(entry.TMTYPE.str().front(),
-                      [&](auto& values) { values(entry.TMINDEX) = value; });
+    visit_typed_letter(entry.TMTYPE.str().front(),
+                       [&](auto& values) { values(entry.TMINDEX) = value; });
   }
 }
 
@@ -194,13 +168,13 @@ void CLOSEALLTV() {
 std::string GETVAR(std::string_view type, std::int16_t index) {
   std::string value = "ERROR";
   if (!type.empty())
-    visit_typed_array(type.front(), [&](const auto& values) { value = values(index).str(); });
+    visit_typed_letter(type.front(), [&](const auto& values) { value = values(index).str(); });
   return value;
 }
 
 void SETVAR(std::string_view type, std::int16_t index, std::string_view value) {
   if (type.size() != 1) return;
-  visit_typed_array(type.front(), [&](auto& values) { values(index) = value; });
+  visit_typed_letter(type.front(), [&](auto& values) { values(index) = value; });
 }
 
 }  // namespace ts

@@ -1,5 +1,4 @@
 #include "calc/dispatcher/dispatcher.h"
-#include "calc/dispatcher/typed_arrays.h"
 #include "common/state_block.h"
 #include "platform/integers.h"
 

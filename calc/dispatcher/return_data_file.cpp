@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/dispatcher/typed_arrays.h"
 #include "platform/number_text.h"
 #include "platform/strings.h"
 

@@ -10,31 +10,25 @@ namespace ts {
 
 namespace {
 
-constexpr std::size_t kAcquired = 41;
-constexpr std::size_t kSold = 47;
-constexpr std::size_t kDateWidth = 6;
-constexpr std::size_t kPrice = 53;
-constexpr std::size_t kBasis = 60;
-constexpr std::size_t kSaleAmountWidth = 7;
-constexpr std::size_t kCode = 67;
 constexpr std::int32_t kLongTermDays = 365;
 
 }  // namespace
 
 HoldingPeriod holding_period(const OVFREC& entry) {
-  const std::string code = entry.field(kCode, 1);
+  const CapitalGainSale sale(entry);
+  const std::string code = sale.holding_code();
   if (code == "S") return HoldingPeriod::short_term;
   if (code == "L") return HoldingPeriod::long_term;
-  const std::string acquired = entry.field(kAcquired, kDateWidth);
-  const std::string sold = entry.field(kSold, kDateWidth);
+  const std::string acquired = sale.acquired();
+  const std::string sold = sale.sold();
   if (acquired[0] == ' ' || sold[0] == ' ') return HoldingPeriod::short_term;
   return DAYSBETWEEN(acquired, sold) > kLongTermDays ? HoldingPeriod::long_term
                                                      : HoldingPeriod::short_term;
 }
 
 Amount capital_gain(const OVFREC& entry) {
-  return Amount::from_double(VAL(entry.field(kPrice, kSaleAmountWidth)) -
-                             VAL(entry.field(kBasis, kSaleAmountWidth)));
+  const CapitalGainSale sale(entry);
+  return Amount::from_double(VAL(sale.price_text()) - VAL(sale.cost_text()));
 }
 
 void CapitalGainTotals::add(const OVFREC& entry) {

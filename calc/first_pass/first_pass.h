@@ -38,6 +38,22 @@ void choose_asset_total(int cell, int first_total, int second_total);
 // decided by the dates.
 inline constexpr int kCapitalGainList = 53;
 
+// The fields of a list-53 entry as their texts.
+class CapitalGainSale {
+ public:
+  explicit CapitalGainSale(const OVFREC& entry) : entry_(entry) {}
+
+  std::string description() const { return entry_.field(21, 20); }
+  std::string acquired() const { return entry_.field(41, 6); }
+  std::string sold() const { return entry_.field(47, 6); }
+  std::string price_text() const { return entry_.field(53, 7); }
+  std::string cost_text() const { return entry_.field(60, 7); }
+  std::string holding_code() const { return entry_.field(67, 1); }
+
+ private:
+  const OVFREC& entry_;
+};
+
 enum class HoldingPeriod { short_term, long_term };
 
 // The holding period of an entry: by its code, else short-term when either date begins with a

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/scoped_file.h"
 #include "platform/dos.h"
 #include "platform/integers.h"
 
@@ -15,22 +16,17 @@ namespace ts {
 class TextInput {
  public:
   // Error 53 when the file does not exist.
-  explicit TextInput(std::string_view name) : number_(dos().free_file()) {
-    dos().open(name, FileMode::input, number_);
-  }
-  TextInput(const TextInput&) = delete;
-  TextInput& operator=(const TextInput&) = delete;
-  ~TextInput() { dos().close(number_); }
+  explicit TextInput(std::string_view name) : file_(name, FileMode::input) {}
 
   // INPUT # of a 16-bit integer (error 6 out of range), of a text item, LINE INPUT #; each is
   // error 62 past the end.
-  std::int16_t integer() { return CINT(dos().input_number(number_)); }
-  std::string item() { return dos().input_item(number_); }
-  std::string line() { return dos().line_input(number_); }
-  bool at_end() { return dos().eof(number_); }
+  std::int16_t integer() { return CINT(dos().input_number(file_.number())); }
+  std::string item() { return dos().input_item(file_.number()); }
+  std::string line() { return dos().line_input(file_.number()); }
+  bool at_end() { return dos().eof(file_.number()); }
 
  private:
-  int number_;
+  ScopedFile file_;
 };
 
 }  // namespace ts

@@ -17,10 +17,6 @@ namespace ts {
 
 namespace {
 
-Amount& cell(int n) {
-  return state().AMOUNTS(n);
-}
-
 Amount number(std::string_view text) {
   return val_amount(text);
 }
@@ -43,29 +39,30 @@ bool further_expenses() {
 // The farm's depreciation: the farm-rental activity of the copy in the depreciation table.
 Amount farm_depreciation() {
   for (const ActivityKind& kind : depreciation_activities())
-    if (kind.letter == 'E') return cell(kind.first_cell + state().COPYNO - 1);
+    if (kind.letter == 'E') return amount_cell(kind.first_cell + state().COPYNO - 1);
   return Amount();
 }
 
 void compute_cells() {
   StateBlock& s = state();
-  for (int n = 2450; n <= 2457; ++n) cell(n) = Amount();
-  cell(2459) = Amount();
+  for (int n = 2450; n <= 2457; ++n) amount_cell(n) = Amount();
+  amount_cell(2459) = Amount();
   for (const int i : {1093, 1095, 1097, 1098, 1100, 1102, 1103, 1104})
-    cell(2450) += number(s.TVD(i));
+    amount_cell(2450) += number(s.TVD(i));
   const Amount expenses_1 = whole_sum(229, 240);
-  cell(2451) = POSDIFF(number(s.TVC(241)), number(s.TVC(242)));
+  amount_cell(2451) = POSDIFF(number(s.TVC(241)), number(s.TVC(242)));
   const Amount expenses_2 = whole_sum(243, 252);
-  cell(2452) = whole_sum(253, 258);
+  amount_cell(2452) = whole_sum(253, 258);
   if (further_expenses()) {
-    cell(2459) = whole_sum(280, 284);
-    cell(2452) += cell(2459);
+    amount_cell(2459) = whole_sum(280, 284);
+    amount_cell(2452) += amount_cell(2459);
   }
-  cell(2457) = farm_depreciation();
-  cell(2452) += cell(2456);
-  cell(2452) -= magnitude(number(s.TVC(259)));
-  cell(2453) = cell(2451) + cell(2452) + expenses_1 + expenses_2 + cell(2457);
-  cell(2454) = cell(2450) - cell(2453);
+  amount_cell(2457) = farm_depreciation();
+  amount_cell(2452) += amount_cell(2456);
+  amount_cell(2452) -= magnitude(number(s.TVC(259)));
+  amount_cell(2453) =
+      amount_cell(2451) + amount_cell(2452) + expenses_1 + expenses_2 + amount_cell(2457);
+  amount_cell(2454) = amount_cell(2450) - amount_cell(2453);
 }
 
 // An other expense: its amount and its description.
@@ -123,8 +120,8 @@ void form4835_page() {
     put_field(56, "              263A");
     put_field(57, decimal_text(-number(section263a)));
   }
-  const Amount a = cell(3600 + s.COPYNO);
-  const Amount b = cell(3605 + s.COPYNO);
+  const Amount a = amount_cell(3600 + s.COPYNO);
+  const Amount b = amount_cell(3605 + s.COPYNO);
   if (a < Amount()) {
     put_field(59, decimal_text(a));
     mark_field(is_filled(s.TVC(211)) ? 61 : 60);

@@ -32,32 +32,31 @@ Amount magnitude(Amount value) {
 
 void compute_cells() {
   StateBlock& s = state();
-  const auto cell = [&s](int n) -> Amount& { return s.AMOUNTS(n); };
-  for (int n = 4286; n <= 4300; ++n) cell(n) = Amount();
+  for (int n = 4286; n <= 4300; ++n) amount_cell(n) = Amount();
   std::int16_t step = 1;
-  SUMVARS(cell(4286), "D", 1105, 1108, step);
-  cell(4286) -= tvd(1109);
-  if (std::string_view(s.TVA(290)).front() == 'Y') cell(4286) += val_amount(s.TVC(299));
+  SUMVARS(amount_cell(4286), "D", 1105, 1108, step);
+  amount_cell(4286) -= tvd(1109);
+  if (std::string_view(s.TVA(290)).front() == 'Y') amount_cell(4286) += val_amount(s.TVC(299));
   if (is_filled(s.TVD(1110)) || is_filled(s.TVD(1111)) || is_filled(s.TVD(1112))) {
-    cell(4287) = tvd(1110) + tvd(1111);
-    cell(4288) = cell(4287) - tvd(1112);
-    cell(4289) = POSDIFF(cell(4287), tvd(1112));
+    amount_cell(4287) = tvd(1110) + tvd(1111);
+    amount_cell(4288) = amount_cell(4287) - tvd(1112);
+    amount_cell(4289) = POSDIFF(amount_cell(4287), tvd(1112));
   }
   if (ISYES(s.TVA(291))) {
-    cell(4291) = tvd(1116);
+    amount_cell(4291) = tvd(1116);
   } else {
-    cell(4290) = tvd(1113) + tvd(1114);
-    cell(4291) = POSDIFF(cell(4290), tvd(1115));
+    amount_cell(4290) = tvd(1113) + tvd(1114);
+    amount_cell(4291) = POSDIFF(amount_cell(4290), tvd(1115));
   }
-  cell(4292) = tvd(1117) + cell(4291);
-  cell(4293) = cell(4292) - tvd(1034);
-  cell(4294) = POSDIFF(cell(4292), tvd(1034));
-  cell(4295) = std::max(cell(4289), cell(4294));
-  if (cell(4295) <= Amount()) {
-    cell(4295) = Amount();
-    cell(4296) = Amount();
-  } else if (cell(4286) < Amount()) {
-    cell(4296) = std::min(magnitude(cell(4286)), cell(4295));
+  amount_cell(4292) = tvd(1117) + amount_cell(4291);
+  amount_cell(4293) = amount_cell(4292) - tvd(1034);
+  amount_cell(4294) = POSDIFF(amount_cell(4292), tvd(1034));
+  amount_cell(4295) = std::max(amount_cell(4289), amount_cell(4294));
+  if (amount_cell(4295) <= Amount()) {
+    amount_cell(4295) = Amount();
+    amount_cell(4296) = Amount();
+  } else if (amount_cell(4286) < Amount()) {
+    amount_cell(4296) = std::min(magnitude(amount_cell(4286)), amount_cell(4295));
   }
 }
 

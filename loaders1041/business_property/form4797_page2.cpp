@@ -12,10 +12,6 @@ namespace ts {
 
 namespace {
 
-Amount& cell(int n) {
-  return state().AMOUNTS(n);
-}
-
 // percentage x amount / 100 to whole units: the product as an amount, the division in double
 // precision, one half added, the whole part.
 Amount percent_of_amount(std::int32_t percentage, Amount amount) {
@@ -25,47 +21,47 @@ Amount percent_of_amount(std::int32_t percentage, Amount amount) {
 
 // Cells 800 to 820 of one property.
 void compute_column(const PropertySale& sale) {
-  for (int n = 800; n <= 820; ++n) cell(n) = Amount();
+  for (int n = 800; n <= 820; ++n) amount_cell(n) = Amount();
   const Amount gain = sale.gain();
-  cell(800) = sale.price();
-  cell(801) = sale.cost();
-  cell(802) = sale.depreciation();
-  cell(803) = cell(801) - cell(802);
-  cell(804) = gain;
+  amount_cell(800) = sale.price();
+  amount_cell(801) = sale.cost();
+  amount_cell(802) = sale.depreciation();
+  amount_cell(803) = amount_cell(801) - amount_cell(802);
+  amount_cell(804) = gain;
   const std::string kind = sale.kind();
   if (kind == "45") {
-    cell(805) = sale.depreciation();
-    cell(806) = POSMIN(gain, cell(805));
+    amount_cell(805) = sale.depreciation();
+    amount_cell(806) = POSMIN(gain, amount_cell(805));
   } else if (kind == "50") {
-    cell(807) = sale.recapture();
-    cell(808) = percent_of_amount(sale.percentage(), POSMIN(gain, cell(807)));
-    cell(809) = gain - cell(807);
-    if (cell(807) < gain) {
-      cell(810) = sale.further();
-      cell(811) = POSMIN(cell(809), cell(810));
+    amount_cell(807) = sale.recapture();
+    amount_cell(808) = percent_of_amount(sale.percentage(), POSMIN(gain, amount_cell(807)));
+    amount_cell(809) = gain - amount_cell(807);
+    if (amount_cell(807) < gain) {
+      amount_cell(810) = sale.further();
+      amount_cell(811) = POSMIN(amount_cell(809), amount_cell(810));
     }
-    cell(813) = cell(808) + cell(811);
+    amount_cell(813) = amount_cell(808) + amount_cell(811);
   } else if (kind == "52") {
-    cell(814) = sale.recapture();
-    cell(815) = percent_of_amount(sale.percentage(), cell(814));
-    cell(816) = POSMIN(gain, cell(815));
+    amount_cell(814) = sale.recapture();
+    amount_cell(815) = percent_of_amount(sale.percentage(), amount_cell(814));
+    amount_cell(816) = POSMIN(gain, amount_cell(815));
   } else if (kind == "54") {
-    cell(817) = sale.recapture();
-    cell(818) = POSMIN(gain, cell(817));
+    amount_cell(817) = sale.recapture();
+    amount_cell(818) = POSMIN(gain, amount_cell(817));
   } else if (kind == "55") {
-    cell(819) = sale.recapture();
-    cell(820) = POSMIN(gain, cell(819));
+    amount_cell(819) = sale.recapture();
+    amount_cell(820) = POSMIN(gain, amount_cell(819));
   }
 }
 
 void summary_fields() {
   StateBlock& s = state();
-  s.FLDVAL(99) = decimal_text(cell(821));
-  s.FLDVAL(100) = decimal_text(cell(822));
-  s.FLDVAL(101) = decimal_text(cell(823) + cell(824));
+  s.FLDVAL(99) = decimal_text(amount_cell(821));
+  s.FLDVAL(100) = decimal_text(amount_cell(822));
+  s.FLDVAL(101) = decimal_text(amount_cell(823) + amount_cell(824));
   for (int i = 0; i < 4; ++i) s.FLDVAL(102 + i) = s.TVD(1126 + i).str();
-  s.FLDVAL(106) = decimal_text(cell(825));
-  s.FLDVAL(107) = decimal_text(cell(826));
+  s.FLDVAL(106) = decimal_text(amount_cell(825));
+  s.FLDVAL(107) = decimal_text(amount_cell(826));
 }
 
 }  // namespace
@@ -74,14 +70,14 @@ void form4797_page2() {
   StateBlock& s = state();
   if (s.COPYNO == 1) summary_fields();
   Amount recaptured;
-  for (int n = 827; n <= 831; ++n) recaptured += cell(n);
+  for (int n = 827; n <= 831; ++n) recaptured += amount_cell(n);
   if (round_whole(recaptured) == Amount()) return;
   const std::int32_t first = 4 * std::int32_t{s.COPYNO} - 3;
   const std::int32_t last = 4 * std::int32_t{s.COPYNO};
   std::int32_t number = 0;
   walk_property_sales([&](const PropertySale& sale) {
     if (!sale.has_kind()) return true;
-    cell(804) = sale.gain();
+    amount_cell(804) = sale.gain();
     if (!(sale.gain() > Amount() && sale.long_term())) return true;
     ++number;
     if (number < first) return true;
@@ -91,7 +87,7 @@ void form4797_page2() {
     s.FLDVAL(3 + 3 * c) = sale.description();
     s.FLDVAL(4 + 3 * c) = INDASH(sale.acquired(), "D");
     s.FLDVAL(5 + 3 * c) = INDASH(sale.sold(), "D");
-    for (int k = 0; k <= 20; ++k) s.FLDVAL(15 + c + 4 * k) = decimal_text(cell(800 + k));
+    for (int k = 0; k <= 20; ++k) s.FLDVAL(15 + c + 4 * k) = decimal_text(amount_cell(800 + k));
     return true;
   });
 }

@@ -42,36 +42,37 @@ void SCHDSUPP(std::string_view title, std::int16_t longterm) {
   bool printed = false;
   if (file_exists(list_file)) {
     OverflowFile file(list_file);
-    file.walk(kCapitalGainList, s.LISTTAB(kCapitalGainList).LEFIRST,
-              [&](std::int32_t, OVFREC& sale) {
-                if (holding_period(sale) != wanted) return true;
-                const Amount gain = capital_gain(sale);
-                total += gain;
-                std::int16_t& count = s.LINECOUNT(s.CHANNEL);
-                if (count == 0)
-                  STMTHDR();
-                else if (first)
-                  STMTLINE("");
-                // A statement begun near the page end starts below the next page's header.
-                if (first && count >= 51)
-                  while (count > 6) STMTLINE("");
-                if (first || count <= 6) {
-                  STMTTITLE(title_block);
-                  STMTLINE("");
-                }
-                std::string line = sale.field(21, 20);
-                line += concat(
-                    {"  ", sale_date(sale.field(41, 6)), "  ", sale_date(sale.field(47, 6)), "  "});
-                line += format_using("######,.", Amount::from_double(VAL(sale.field(53, 7))));
-                line += "   ";
-                line += format_using("######,.", Amount::from_double(VAL(sale.field(60, 7))));
-                line += "    ";
-                line += format_using("#######,.", gain);
-                STMTLINE(line);
-                printed = true;
-                first = false;
-                return true;
-              });
+    file.walk(
+        kCapitalGainList, s.LISTTAB(kCapitalGainList).LEFIRST, [&](std::int32_t, OVFREC& sale) {
+          if (holding_period(sale) != wanted) return true;
+          const Amount gain = capital_gain(sale);
+          total += gain;
+          std::int16_t& count = s.LINECOUNT(s.CHANNEL);
+          if (count == 0)
+            STMTHDR();
+          else if (first)
+            STMTLINE("");
+          // A statement begun near the page end starts below the next page's header.
+          if (first && count >= 51)
+            while (count > 6) STMTLINE("");
+          if (first || count <= 6) {
+            STMTTITLE(title_block);
+            STMTLINE("");
+          }
+          const CapitalGainSale fields(sale);
+          std::string line = fields.description();
+          line +=
+              concat({"  ", sale_date(fields.acquired()), "  ", sale_date(fields.sold()), "  "});
+          line += format_using("######,.", Amount::from_double(VAL(fields.price_text())));
+          line += "   ";
+          line += format_using("######,.", Amount::from_double(VAL(fields.cost_text())));
+          line += "    ";
+          line += format_using("#######,.", gain);
+          STMTLINE(line);
+          printed = true;
+          first = false;
+          return true;
+        });
   }
   if (printed) {
     STMTTOTAL(total);

@@ -86,11 +86,12 @@ void schedule_d_page1() {
           if (!part.on_form()) return true;
           const int f = part.take_line();
           if (f == 0) return true;
-          s.FLDVAL(f) = sale.field(21, 20);
-          s.FLDVAL(f + 1) = INDASH(sale.field(41, 6), "D");
-          s.FLDVAL(f + 2) = INDASH(sale.field(47, 6), "D");
-          s.FLDVAL(f + 3) = sale.field(53, 7);
-          s.FLDVAL(f + 4) = sale.field(60, 7);
+          const CapitalGainSale fields(sale);
+          s.FLDVAL(f) = fields.description();
+          s.FLDVAL(f + 1) = INDASH(fields.acquired(), "D");
+          s.FLDVAL(f + 2) = INDASH(fields.sold(), "D");
+          s.FLDVAL(f + 3) = fields.price_text();
+          s.FLDVAL(f + 4) = fields.cost_text();
           s.FLDVAL(f + 5) = amount_value(capital_gain(sale));
           return true;
         });

@@ -1,4 +1,4 @@
-// Form 8822, change of address.
+// Form 8822, change of address, for each loader's return.
 #include "common/name_format.h"
 #include "common/state_block.h"
 #include "loaders1041/information_forms/information_forms.h"
@@ -7,19 +7,34 @@
 
 namespace ts {
 
-void form8822_page() {
+namespace {
+
+constexpr Form8822Entries kFiduciaryEntries{
+    233, {{161, 42, 1427}, {163, 43, 1429}, {165, 44, 1431}}, 162, 4, true};
+
+}  // namespace
+
+void form8822_page(const Form8822Entries& entries) {
   StateBlock& s = state();
   for (int i = 0; i < 3; ++i)
-    if (std::string_view(s.TVA(233 + i)).front() == 'Y') mark_field(1 + i);
-  s.FLDVAL(8) = CSZ(s.TVH(161), s.TVB(42), s.TVD(1427));
-  if (!is_filled(s.TVH(162))) {
-    // A blank first line: the return's own address.
-    s.FLDVAL(10) = TRIM(s.TVH(4));
-    s.FLDVAL(11) = s.HEADSTR(4);
+    if (begins_with(s.TVA(entries.first_answer + i), 'Y')) mark_field(1 + i);
+  auto city_line = [&s](const Form8822Entries::CityLine& a) {
+    return CSZ(s.TVH(a.city), s.TVB(a.state), s.TVD(a.zip));
+  };
+  put_field(8, city_line(entries.city_lines[0]));
+  if (!is_filled(s.TVH(entries.second_street))) {
+    // A blank street line: the return's own address.
+    const std::string own = s.TVH(entries.own_street).str();
+    put_field(10, entries.trim_own_street ? TRIM(own) : own);
+    put_field(11, s.HEADSTR(4));
   } else {
-    s.FLDVAL(11) = CSZ(s.TVH(163), s.TVB(43), s.TVD(1429));
+    put_field(11, city_line(entries.city_lines[1]));
   }
-  s.FLDVAL(14) = CSZ(s.TVH(165), s.TVB(44), s.TVD(1431));
+  put_field(14, city_line(entries.city_lines[2]));
+}
+
+void form8822_page() {
+  form8822_page(kFiduciaryEntries);
 }
 
 }  // namespace ts

@@ -24,8 +24,29 @@ std::string CSZLIMIT(std::string_view city, std::string_view state, std::string_
 // account part of the copy's account. Nothing without a slot-10 data file.
 void foreign_accounts_page();
 
-// Form 8822: the kind-of-change boxes and the three city-state-ZIP lines, the return's own
-// address when the first address line is blank.
+// Where a loader's return keeps the entries of Form 8822: the first of the answers of the three
+// kind-of-change boxes (fields 1 to 3, TVA), the city, state and ZIP code (TVH, TVB, TVD) of the
+// three addresses' city-state-ZIP lines (fields 8, 11 and 14), the second address's street line
+// (TVH), and the return's own street line (TVH) with whether it is printed trimmed.
+struct Form8822Entries {
+  std::int16_t first_answer;
+  struct CityLine {
+    std::int16_t city, state, zip;
+  };
+  CityLine city_lines[3];
+  std::int16_t second_street;
+  std::int16_t own_street;
+  bool trim_own_street;
+};
+
+// Form 8822: the kind-of-change boxes marked by answers beginning with "Y", field 8 the first
+// address's city line; when the second address's street line begins with a blank, field 10 the
+// return's own street line and field 11 header string 4, otherwise field 11 the second address's
+// city line; field 14 the third address's city line.
+void form8822_page(const Form8822Entries& entries);
+
+// Form 8822 of the Form 1041 return: answers A233 to A235, addresses from H161/B42/D1427,
+// H162 to H163/B43/D1429 and H165/B44/D1431, the own street line H4 trimmed.
 void form8822_page();
 
 // Form 8736: its boxes, the tax year or a fiscal year's dates, and the itemised list of screen

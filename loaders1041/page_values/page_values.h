@@ -27,10 +27,6 @@ inline Amount tvd_amount(int i) {
   return val_amount(state().TVD(i));
 }
 
-inline Amount& amount_cell(int n) {
-  return state().AMOUNTS(n);
-}
-
 // How many of TVD(first) to TVD(last) are filled.
 inline std::int16_t filled_tvd(int first, int last) {
   std::int16_t n = 0;

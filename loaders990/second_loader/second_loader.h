@@ -42,9 +42,9 @@ void form2220_page2();
 void form222t_page1();
 void form222t_page2();
 
-// Form 8822: fields 1 to 3 marked by A288 to A290; field 8 the first address's city line; field
-// 10 := H3 (all 73 characters) and field 11 := header string 4 when H185 begins with a blank,
-// otherwise field 11 := the second address's city line; field 14 the third address's city line.
+// Form 8822 (form8822_page of loaders1041/information_forms): answers A288 to A290, addresses
+// from H184/B189/D2019, H185 to H186/B190/D2021 and H188/B191/D2023, the own street line H3 as it
+// stands (all 73 characters).
 void form8822_page1();
 
 // The year Form 2758 prints in field 29 for a calendar tax year: the form's own fixed text, not

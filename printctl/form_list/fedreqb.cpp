@@ -28,7 +28,7 @@ void FEDREQB(std::string_view code, std::int16_t& count) {
     count = to_int16(ceiling_div(chain_length(92), 39));
     if (count == 0 && (is_filled(s.TVD(399)) || is_filled(s.TVE(32)))) count = 1;
   } else if (code == "SCH. CB") {
-    count = to_int16(ceiling_div(CLNG(cell(108)), 3));
+    count = to_int16(ceiling_div(CLNG(amount_cell(108)), 3));
     if (count == 0 && nonzero(102)) count = 1;
   } else if (code == "SCH. E") {
     need(count, nonzero(103));

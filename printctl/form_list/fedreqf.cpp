@@ -42,7 +42,7 @@ void form_2210(std::int16_t& count) {
   bool needed =
       ISSET(s.TVC(18)) != 0 || begins_with(s.TVA(577), 'Y') || begins_with(s.TVA(200), 'F');
   for (int i = 1320; i <= 1323; ++i) needed = needed || is_filled(s.TVD(i));
-  if (begins_with(s.TVA(201), 'Y') && cell(25) > Amount(75000) &&
+  if (begins_with(s.TVA(201), 'Y') && amount_cell(25) > Amount(75000) &&
       VAL(s.TVD(1314)) - VAL(s.TVD(1315)) > 40000 && begins_with(s.TVA(203), 'Y'))
     needed = true;
   if (needed) count = -1;
@@ -107,9 +107,9 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
     need(count, nonzero(162) || nonzero(163) || nonzero(164) || nonzero(165) ||
                     begins_with(s.TVA(145), '4'));
   } else if (code == "C") {
-    need(count, slot_exists(3) && cell(186).is_zero());
+    need(count, slot_exists(3) && amount_cell(186).is_zero());
   } else if (code == "CEZ") {
-    need(count, slot_exists(3) && cell(186) > Amount(0));
+    need(count, slot_exists(3) && amount_cell(186) > Amount(0));
   } else if (code == "41D") {
     need(count, any_rounds_nonzero({215, 218, 221}) || nonzero(224) || nonzero(225));
   } else if (code == "EA") {
@@ -118,7 +118,7 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
     if (slot_exists(4) || rounds_nonzero(776))
       count = s.PROGID != "KEM" ? std::int16_t{-1} : to_int16(ceiling_div(records_extra_896(4), 3));
   } else if (code == "EC") {
-    bool all_blank = !slot_exists(7) && cell(274).is_zero();
+    bool all_blank = !slot_exists(7) && amount_cell(274).is_zero();
     for (int i : {1283, 1284, 1285, 1287, 1289}) all_blank = all_blank && !is_filled(s.TVD(i));
     need(count, !all_blank);
   } else if (code == "F") {
@@ -147,7 +147,7 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
                     is_filled(s.TVD(1125)));
   } else if (code == "4797B") {
     Amount n;
-    for (int i = 827; i <= 831; ++i) n = Amount(CLNG(n + cell(i)));
+    for (int i = 827; i <= 831; ++i) n = Amount(CLNG(n + amount_cell(i)));
     need(count, n > Amount(0) || any_rounds_nonzero({825, 826}));
   } else if (code == "4835") {
     need(count, slot_exists(8));
@@ -158,7 +158,7 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
   } else if (code == "6252") {
     need(count, slot_exists(2));
   } else if (code == "8271") {
-    need(count, is_filled(s.TVD(859)) || cell(2258) > Amount(0));
+    need(count, is_filled(s.TVD(859)) || amount_cell(2258) > Amount(0));
   } else if (code == "8582") {
     need(count, any_rounds_nonzero({2920, 2424, 2433}));
     passive_override(count);
@@ -179,7 +179,7 @@ void FEDREQF(std::string_view code, std::int16_t& count) {
   } else if (code == "8801") {
     need(count, any_rounds_nonzero({713, 714}));
   } else if (code == "K1") {
-    if (cell(21) >= Amount(0) || cell(7) < Amount(0) || begins_with(s.TVA(5), 'Y'))
+    if (amount_cell(21) >= Amount(0) || amount_cell(7) < Amount(0) || begins_with(s.TVA(5), 'Y'))
       if (slot_exists(1) && !begins_with(s.TVA(1), 'G')) count = to_int16(slot_records(1));
   } else if (code == "GT") {
     if (slot_exists(1) && begins_with(s.TVA(1), 'G')) count = to_int16(slot_records(1));

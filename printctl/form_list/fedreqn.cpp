@@ -24,7 +24,7 @@ void FEDREQN(std::string_view code, std::int16_t& count) {
   } else if (code == "2220PF") {
     if (private_foundation) {
       need(count, nonzero(2027));
-      if (cell(1704) < Amount(500) || begins_with(s.TVA(243), 'S')) count = 0;
+      if (amount_cell(1704) < Amount(500) || begins_with(s.TVA(243), 'S')) count = 0;
       need(count, begins_with(s.TVA(243), 'F'));
     }
   } else if (code == "1041ESP") {
@@ -33,7 +33,7 @@ void FEDREQN(std::string_view code, std::int16_t& count) {
     need(count, nonzero(318));
   } else if (code == "2220T") {
     need(count, nonzero(1427));
-    if (cell(1104) < Amount(500) || begins_with(s.TVA(149), 'S')) count = 0;
+    if (amount_cell(1104) < Amount(500) || begins_with(s.TVA(149), 'S')) count = 0;
     need(count, begins_with(s.TVA(149), 'F'));
   } else if (code == "1041EST") {
     need(count, is_filled(s.TVA(150)));

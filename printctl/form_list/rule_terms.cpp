@@ -11,16 +11,12 @@
 
 namespace ts::rules {
 
-Amount cell(int i) {
-  return state().AMOUNTS(i);
-}
-
 bool rounds_nonzero(int i) {
-  return CLNG(cell(i)) != 0;
+  return CLNG(amount_cell(i)) != 0;
 }
 
 bool nonzero(int i) {
-  return !cell(i).is_zero();
+  return !amount_cell(i).is_zero();
 }
 
 bool slot_exists(int slot) {

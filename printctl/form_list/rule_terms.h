@@ -19,7 +19,6 @@ inline void need(std::int16_t& count, bool when) {
 // The cell AMOUNTS(i) converted to a 32-bit integer with rounding is not 0.
 bool rounds_nonzero(int cell);
 bool nonzero(int cell);
-Amount cell(int cell);
 
 // The data file of slot s exists; its records (file size / FTRECLEN, whole-number division; 0 when
 // the file is missing).

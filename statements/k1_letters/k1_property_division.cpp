@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/message_line.h"
+#include "common/scoped_file.h"
 #include "common/state_block.h"
 #include "common/typed_vars.h"
 #include "platform/binary_image.h"
@@ -45,38 +46,23 @@ Amount expense_total(const Elements& e) {
   return sum;
 }
 
-// The K-1 work file, open for the length of one division.
-class WorkFile {
- public:
-  WorkFile() : number_(dos().free_file()) {
-    dos().open(k1_work_file_name(), FileMode::random, number_, kRecordLength);
-  }
-  WorkFile(const WorkFile&) = delete;
-  WorkFile& operator=(const WorkFile&) = delete;
-  ~WorkFile() { dos().close(number_); }
-  int number() const { return number_; }
-
- private:
-  int number_;
-};
-
 }  // namespace
 
 void divide_properties(const PropertyLayout& layout, double profit, double loss,
                        DivisionPass& pass) {
   if (!slot_file_exists(1)) return;
   StateBlock& s = state();
-  auto cell = [&s](int n) -> Amount& { return s.AMOUNTS(n); };
   auto value = [&s](int index) { return typed_number(s.TVD(index)); };
   const bool last = pass.last_copy && pass.place >= pass.recipients;
   const int profit_cell = layout.partnership ? 398 : 715;
   const int loss_cell = layout.partnership ? 399 : 715;
-  for (int n = layout.results; n <= layout.results + 5; ++n) cell(n) = Amount{};
-  cell(profit_cell) = cell(loss_cell) = Amount{};
+  for (int n = layout.results; n <= layout.results + 5; ++n) amount_cell(n) = Amount{};
+  amount_cell(profit_cell) = amount_cell(loss_cell) = Amount{};
 
   SlotRecords properties(1);
   const std::int32_t count = properties.count();
-  WorkFile work;
+  // The K-1 work file, open for the length of one division.
+  ScopedFile work(k1_work_file_name(), FileMode::random, kRecordLength);
   for (std::int32_t n = 1; n <= count; ++n) {
     properties.read(n);
     Elements e{};
@@ -89,7 +75,7 @@ void divide_properties(const PropertyLayout& layout, double profit, double loss,
     const Amount net = floor_whole(value(layout.first)) -
                        floor_whole(expenses + value(layout.item13) + value(layout.item14));
     const bool gain = !layout.partnership || net > Amount{};
-    cell(gain ? profit_cell : loss_cell) += net;
+    amount_cell(gain ? profit_cell : loss_cell) += net;
     const double f = gain ? profit : loss;
 
     auto field_of = [&](std::size_t i) -> Amount {
@@ -98,7 +84,7 @@ void divide_properties(const PropertyLayout& layout, double profit, double loss,
     };
     for (std::size_t i = 1; i <= 14; ++i) e[i] = share_round(field_of(i).to_double() * f);
     e[15] = expense_total(e);
-    cell(layout.element15) = e[15];
+    amount_cell(layout.element15) = e[15];
     if (pass.last_copy && !last) {
       for (std::size_t i = 1; i <= 15; ++i) e[16 + i] += e[i];
     } else if (last) {
@@ -107,8 +93,8 @@ void divide_properties(const PropertyLayout& layout, double profit, double loss,
     }
     for (Amount& a : e)
       if (a == Amount::from_raw(1)) a = Amount{};
-    cell(layout.results) += e[1];
-    cell(layout.results + 1) += e[15];
+    amount_cell(layout.results) += e[1];
+    amount_cell(layout.results + 1) += e[15];
     write_elements(work.number(), n, e);
   }
 
@@ -116,27 +102,29 @@ void divide_properties(const PropertyLayout& layout, double profit, double loss,
   auto by_sign = [&](Amount a) {
     return share_round(a.to_double() * (a < Amount{} ? loss : profit));
   };
-  Amount& after1 = cell(layout.results + 2);
-  Amount& after2 = cell(layout.results + 3);
+  Amount& after1 = amount_cell(layout.results + 2);
+  Amount& after2 = amount_cell(layout.results + 3);
   if (pass.last_copy) {
-    after1 = cell(layout.last1);
-    after2 = cell(layout.last2);
+    after1 = amount_cell(layout.last1);
+    after2 = amount_cell(layout.last2);
   } else {
     after1 = by_sign(value(layout.after1));
     after2 = by_sign(value(layout.after2));
   }
-  cell(layout.results + 4) = cell(layout.results) - cell(layout.results + 1) + after1 + after2;
+  amount_cell(layout.results + 4) =
+      amount_cell(layout.results) - amount_cell(layout.results + 1) + after1 + after2;
 
-  Amount& share = cell(layout.share);
+  Amount& share = amount_cell(layout.share);
   if (last) {
-    share = (layout.partnership ? cell(398) + cell(399) : cell(715)) + after1 + after2 - pass.given;
+    share = (layout.partnership ? amount_cell(398) + amount_cell(399) : amount_cell(715)) + after1 +
+            after2 - pass.given;
   } else if (layout.partnership) {
-    const Amount parts = share_round(cell(398).to_double() * profit) +
-                         floor_whole(Amount::from_double(cell(399).to_double() * loss));
+    const Amount parts = share_round(amount_cell(398).to_double() * profit) +
+                         floor_whole(Amount::from_double(amount_cell(399).to_double() * loss));
     share = after1 + after2 + parts;
     pass.given += parts;
   } else {
-    share = share_round(cell(715).to_double() * profit) + after1 + after2;
+    share = share_round(amount_cell(715).to_double() * profit) + after1 + after2;
     pass.given += share;
   }
 }

@@ -17,6 +17,10 @@ bool set(Amount cell) {
   return cell == Amount{1};
 }
 
+Amount value(int index) {
+  return typed_number(state().TVD(index));
+}
+
 // A percentage of the first typed value that is entered (else of the second), at four decimals
 // halves up, as a fraction.
 double fraction_of(std::int16_t first, std::int16_t second) {
@@ -30,13 +34,240 @@ void partner_fractions(double& profit, double& loss) {
   loss = fraction_of(360, 359);
 }
 
+// The partner's fractions and the return's allocation mode, with the sharing rules the steps
+// use.
+struct PartnerShares {
+  std::int16_t record = 0;
+  double pf = 0;  // profit fraction
+  double lf = 0;  // loss fraction
+  double q = 0;   // the fraction of the further items
+  bool y89 = false;
+  bool use_entered = false;
+  bool override_mode = false;
+  bool remainder_mode = false;
+  bool special_mode = false;
+  bool remainder_recipient = false;
+
+  // An amount shared by its sign: profit fraction above 0, loss fraction below.
+  Amount by_sign(Amount x) const {
+    if (x > Amount{}) return share_round(x.to_double() * pf);
+    if (x < Amount{}) return share_round(x.to_double() * lf);
+    return Amount{};
+  }
+  static Amount times(Amount x, double fraction) { return share_round(x.to_double() * fraction); }
+  // The rest of a base over a specially allocated amount, shared over the percentage cell.
+  static Amount special_rest(Amount base, Amount allocated, double fraction, Amount over) {
+    return over.is_zero()
+               ? Amount{}
+               : share_round((base - allocated).to_double() * fraction / (over.to_double() / 100));
+  }
+  // The partner's entered share of line k: an amount, or a percentage of the line.
+  std::optional<Amount> entered(int k) const {
+    const StateBlock& s = state();
+    const int amount = k >= 47 ? 413 + (k - 47) : 368 + k;
+    const int percentage = k >= 47 ? 513 + (k - 47) : 468 + k;
+    if (use_entered && is_filled(s.TVD(amount))) return value(amount);
+    if (use_entered && is_filled(s.TVD(percentage)))
+      return share_round(value(percentage).to_double() * amount_cell(400 + k).to_double() / 100);
+    return std::nullopt;
+  }
+  // An entered field used only with TVA(89) "Y".
+  Amount y89_or(int index, Amount otherwise) const {
+    return y89 && is_filled(state().TVD(index)) ? value(index) : otherwise;
+  }
+};
+
+PartnerShares partner_shares(std::int16_t record) {
+  const StateBlock& s = state();
+  PartnerShares p;
+  p.record = record;
+  partner_fractions(p.pf, p.lf);
+  if (!value(363).is_zero())
+    p.q = four_decimals_half_up(value(363).to_double()) / 100;
+  else if (!value(361).is_zero())
+    p.q = four_decimals_half_up(value(361).to_double()) / 100;
+  p.y89 = is_yes(s.TVA(89));
+  p.use_entered = is_yes(s.TVA(68));
+  p.override_mode = set(amount_cell(750)) || set(amount_cell(3068));
+  p.remainder_mode = amount_cell(1106) == Amount{2} && amount_cell(752) == Amount{record};
+  p.special_mode = set(amount_cell(754));
+  p.remainder_recipient = amount_cell(752) == Amount{record};
+  return p;
+}
+
+// Cells 3000 to 3048: the partner's share of each K-1 line 400 + k by the allocation mode.
+void line_shares(const PartnerShares& p) {
+  const StateBlock& s = state();
+  Amount running;
+  for (int k = 0; k <= 48; ++k) {
+    if (k == 45 || k == 46) continue;
+    const Amount line = amount_cell(400 + k);
+    Amount share;
+    if (k == 27 && (p.override_mode || p.special_mode) && p.entered(27)) {
+      share = *p.entered(27);
+    } else if (k == 27) {
+      const std::string_view kind = s.TVA(64);
+      if (std::string_view(s.TVA(63)) == "1" && (kind == "A" || kind == "I" || kind == "P"))
+        share = p.entered(27).value_or(p.by_sign(line));
+    } else if (p.override_mode) {
+      share = p.entered(k).value_or(k == 17 ? running : p.by_sign(line));
+    } else if (p.remainder_mode) {
+      if (set(amount_cell(850 + k)))
+        share = p.entered(k).value_or(Amount{});
+      else
+        share = k == 17 ? running : amount_cell(460 + k);
+    } else if (p.special_mode) {
+      if (const std::optional<Amount> own = p.entered(k)) {
+        share = *own;
+      } else if (k == 17) {
+        share = running;
+      } else if (!amount_cell(800 + k).is_zero()) {
+        if (line > Amount{})
+          share = p.special_rest(line, amount_cell(800 + k), p.pf, amount_cell(900 + k));
+        else if (line < Amount{})
+          share = p.special_rest(line, amount_cell(800 + k), p.lf, amount_cell(950 + k));
+      } else {
+        share = p.by_sign(line);
+      }
+    } else {
+      share = k == 17 ? running : p.by_sign(line);
+    }
+    if (k == 3 || k == 4 || k == 5 || k == 8) running += share;
+    amount_cell(3000 + k) = share;
+  }
+  amount_cell(3001) = amount_cell(546);
+}
+
+// Cell 370: the partner's share of TVD(142), into cell 3067 too.
+void share_of_142(const PartnerShares& p) {
+  const StateBlock& s = state();
+  const Amount base142 = value(142);
+  auto entered_or = [&s](int index, Amount otherwise) {
+    return is_filled(s.TVD(index)) ? value(index) : otherwise;
+  };
+  if (p.remainder_mode) {
+    amount_cell(3067) = amount_cell(368);
+    return;
+  }
+  if (p.override_mode) {
+    amount_cell(370) = entered_or(352, p.by_sign(base142));
+  } else if (!amount_cell(763).is_zero() && !amount_cell(758).is_zero()) {
+    Amount rest;
+    if (base142 > Amount{})
+      rest = p.special_rest(base142, amount_cell(758), p.pf, amount_cell(756));
+    else if (base142 < Amount{})
+      rest = p.special_rest(base142, amount_cell(758), p.lf, amount_cell(757));
+    amount_cell(370) = entered_or(352, rest);
+  } else {
+    amount_cell(370) = entered_or(352, p.by_sign(base142));
+    if (amount_cell(763).is_zero()) amount_cell(370) = p.by_sign(base142);
+  }
+  amount_cell(3067) = amount_cell(370);
+}
+
+bool overridden() {
+  return !amount_cell(750).is_zero() || !amount_cell(3068).is_zero();
+}
+
+// Cell 516: the partner's share of TVD(156) by the fraction q, into cell 3061 too.
+void share_of_156(const PartnerShares& p) {
+  const StateBlock& s = state();
+  const Amount base156 = value(156);
+  Amount& item = amount_cell(516);
+  if (is_yes(s.TVA(87)))
+    item = value(365);
+  else if (overridden())
+    item = p.y89_or(365, p.times(base156, p.q));
+  else if (p.remainder_recipient)
+    item = amount_cell(515);
+  else if (!amount_cell(755).is_zero() && !amount_cell(759).is_zero())
+    item = p.y89_or(365, p.special_rest(base156, amount_cell(759), p.q, amount_cell(765)));
+  else if (!amount_cell(755).is_zero())
+    item = p.y89_or(365, p.times(base156, p.q));
+  else
+    item = p.times(base156, p.q);
+  amount_cell(3061) = item;
+}
+
+// Cell 378: shared by the sign of cell 61, into cell 3062 too.
+void share_of_378(const PartnerShares& p) {
+  const Amount base378 = value(157) - value(160) + amount_cell(61);
+  auto by_sign61 = [&p](Amount x) {
+    if (amount_cell(61) > Amount{}) return p.times(x, p.pf);
+    if (amount_cell(61) < Amount{}) return p.times(x, p.lf);
+    return Amount{};
+  };
+  Amount& item = amount_cell(378);
+  if (overridden()) {
+    item = p.y89_or(366, by_sign61(base378));
+  } else if (p.remainder_recipient) {
+    item = amount_cell(377);
+  } else if (!amount_cell(755).is_zero() && !amount_cell(760).is_zero()) {
+    Amount rest;
+    if (amount_cell(61) > Amount{} && !amount_cell(763).is_zero())
+      rest = p.special_rest(base378, amount_cell(760), p.pf, amount_cell(763));
+    else if (amount_cell(61) < Amount{} && !amount_cell(764).is_zero())
+      rest = p.special_rest(base378, amount_cell(760), p.lf, amount_cell(764));
+    item = p.y89_or(366, rest);
+  } else if (!amount_cell(755).is_zero()) {
+    item = p.y89_or(366, by_sign61(base378));
+  } else {
+    item = by_sign61(base378);
+  }
+  amount_cell(3062) = item;
+}
+
+// Cells 784 and 785: the partner's shares of TVD(158) and TVD(159); their sum in cell 521.
+void shares_of_158_159(const PartnerShares& p) {
+  const StateBlock& s = state();
+  for (int j = 0; j <= 1; ++j) {
+    const Amount base = value(158 + j);
+    const int field = j == 0 ? 367 : 278;
+    Amount& item = amount_cell(784 + j);
+    if (is_yes(s.TVA(88)))
+      item = value(field);
+    else if (!amount_cell(750).is_zero())
+      item = p.y89_or(field, p.times(base, p.q));
+    else if (amount_cell(752) == Amount{s.COPYNO})
+      item = amount_cell(790 + j);
+    else if (!amount_cell(755).is_zero() && !amount_cell(761 + j).is_zero())
+      item = p.y89_or(field, p.special_rest(base, amount_cell(761 + j), p.q, amount_cell(766 + j)));
+    else if (!amount_cell(755).is_zero())
+      item = p.y89_or(field, p.times(base, p.q));
+    else
+      item = p.times(base, p.q);
+  }
+  amount_cell(521) = amount_cell(784) + amount_cell(785);
+  amount_cell(3045) = amount_cell(784);
+  amount_cell(3046) = amount_cell(785);
+  amount_cell(3063) = amount_cell(521);
+}
+
+// Cell 379, the partner's total of the further items, and cell 385, its percentage of cell 384.
+void further_totals(const PartnerShares& p) {
+  const StateBlock& s = state();
+  const Amount adjustment = p.y89 && is_filled(s.TVD(364)) ? value(364) : Amount{};
+  amount_cell(379) = amount_cell(516) - amount_cell(521) + amount_cell(378) + adjustment;
+  amount_cell(3064) = amount_cell(379);
+  amount_cell(3065) = value(361);
+  if (is_filled(s.TVD(362)))
+    amount_cell(385) = value(362);
+  else if (amount_cell(379) > Amount{} && !amount_cell(384).is_zero())
+    amount_cell(385) =
+        p.remainder_recipient
+            ? Amount{100} - amount_cell(386)
+            : Amount::from_double(four_decimals_half_up(100 * amount_cell(379).to_double() /
+                                                        amount_cell(384).to_double()));
+  else
+    amount_cell(385) = Amount{};
+  amount_cell(3066) = amount_cell(385);
+}
+
 }  // namespace
 
 void K1NUMSP(Amount& lossfrac, Amount& profitfrac, std::int16_t rec) {
   StateBlock& s = state();
-  auto cell = [&s](int n) -> Amount& { return s.AMOUNTS(n); };
-  auto value = [&s](int index) { return typed_number(s.TVD(index)); };
-  for (int n = 3000; n <= 3068; ++n) cell(n) = Amount{};
+  for (int n = 3000; n <= 3068; ++n) amount_cell(n) = Amount{};
   const std::int16_t kept_slot = s.FILESLOT;
   const std::int16_t record = rec == 0 ? s.COPYNO : rec;
   double pf = 0;
@@ -46,187 +277,18 @@ void K1NUMSP(Amount& lossfrac, Amount& profitfrac, std::int16_t rec) {
   if (slot_file_exists(2)) {
     CLOSETVDATA(2);
     select_recipient(record);
-    partner_fractions(pf, lf);
     divide_for_copy(kPartnerProperties, 1101, partner_fractions, record);
-    partner_fractions(pf, lf);
-
-    double q = 0;
-    if (!value(363).is_zero())
-      q = four_decimals_half_up(value(363).to_double()) / 100;
-    else if (!value(361).is_zero())
-      q = four_decimals_half_up(value(361).to_double()) / 100;
-    cell(1107) = Amount::from_double(q);
-    const bool y89 = is_yes(s.TVA(89));
-    const Amount adjustment = y89 && is_filled(s.TVD(364)) ? value(364) : Amount{};
-
-    auto by_sign = [&](Amount x) {
-      if (x > Amount{}) return share_round(x.to_double() * pf);
-      if (x < Amount{}) return share_round(x.to_double() * lf);
-      return Amount{};
-    };
-    auto times = [](Amount x, double fraction) { return share_round(x.to_double() * fraction); };
-    // The rest of a base over a specially allocated amount, shared over the percentage cell.
-    auto special_rest = [&](Amount base, Amount allocated, double fraction, Amount over) {
-      return over.is_zero() ? Amount{}
-                            : share_round((base - allocated).to_double() * fraction /
-                                          (over.to_double() / 100));
-    };
-    const bool use_entered = is_yes(s.TVA(68));
-    auto entered = [&](int k) -> std::optional<Amount> {
-      const int amount = k >= 47 ? 413 + (k - 47) : 368 + k;
-      const int percentage = k >= 47 ? 513 + (k - 47) : 468 + k;
-      if (use_entered && is_filled(s.TVD(amount))) return value(amount);
-      if (use_entered && is_filled(s.TVD(percentage)))
-        return share_round(value(percentage).to_double() * cell(400 + k).to_double() / 100);
-      return std::nullopt;
-    };
-
-    const bool override_mode = set(cell(750)) || set(cell(3068));
-    const bool remainder_mode = cell(1106) == Amount{2} && cell(752) == Amount{record};
-    const bool special_mode = set(cell(754));
-    const bool remainder_recipient = cell(752) == Amount{record};
-    Amount running;
-    for (int k = 0; k <= 48; ++k) {
-      if (k == 45 || k == 46) continue;
-      const Amount line = cell(400 + k);
-      Amount share;
-      if (k == 27 && (override_mode || special_mode) && entered(27)) {
-        share = *entered(27);
-      } else if (k == 27) {
-        const std::string_view kind = s.TVA(64);
-        if (std::string_view(s.TVA(63)) == "1" && (kind == "A" || kind == "I" || kind == "P"))
-          share = entered(27).value_or(by_sign(line));
-      } else if (override_mode) {
-        share = entered(k).value_or(k == 17 ? running : by_sign(line));
-      } else if (remainder_mode) {
-        if (set(cell(850 + k)))
-          share = entered(k).value_or(Amount{});
-        else
-          share = k == 17 ? running : cell(460 + k);
-      } else if (special_mode) {
-        if (const std::optional<Amount> own = entered(k)) {
-          share = *own;
-        } else if (k == 17) {
-          share = running;
-        } else if (!cell(800 + k).is_zero()) {
-          if (line > Amount{})
-            share = special_rest(line, cell(800 + k), pf, cell(900 + k));
-          else if (line < Amount{})
-            share = special_rest(line, cell(800 + k), lf, cell(950 + k));
-        } else {
-          share = by_sign(line);
-        }
-      } else {
-        share = k == 17 ? running : by_sign(line);
-      }
-      if (k == 3 || k == 4 || k == 5 || k == 8) running += share;
-      cell(3000 + k) = share;
-    }
-    cell(3001) = cell(546);
-
-    // Cell 370: the partner's share of TVD(142).
-    const Amount base142 = value(142);
-    auto entered_or = [&](int index, Amount otherwise) {
-      return is_filled(s.TVD(index)) ? value(index) : otherwise;
-    };
-    if (remainder_mode) {
-      cell(3067) = cell(368);
-    } else {
-      if (override_mode) {
-        cell(370) = entered_or(352, by_sign(base142));
-      } else if (!cell(763).is_zero() && !cell(758).is_zero()) {
-        Amount rest;
-        if (base142 > Amount{})
-          rest = special_rest(base142, cell(758), pf, cell(756));
-        else if (base142 < Amount{})
-          rest = special_rest(base142, cell(758), lf, cell(757));
-        cell(370) = entered_or(352, rest);
-      } else {
-        cell(370) = entered_or(352, by_sign(base142));
-        if (cell(763).is_zero()) cell(370) = by_sign(base142);
-      }
-      cell(3067) = cell(370);
-    }
-    cell(3060) = value(364);
-
-    // An entered field used only with TVA(89) "Y".
-    auto y89_or = [&](int index, Amount otherwise) {
-      return y89 && is_filled(s.TVD(index)) ? value(index) : otherwise;
-    };
-    const bool overridden = !cell(750).is_zero() || !cell(3068).is_zero();
-    const Amount base156 = value(156);
-    if (is_yes(s.TVA(87)))
-      cell(516) = value(365);
-    else if (overridden)
-      cell(516) = y89_or(365, times(base156, q));
-    else if (remainder_recipient)
-      cell(516) = cell(515);
-    else if (!cell(755).is_zero() && !cell(759).is_zero())
-      cell(516) = y89_or(365, special_rest(base156, cell(759), q, cell(765)));
-    else if (!cell(755).is_zero())
-      cell(516) = y89_or(365, times(base156, q));
-    else
-      cell(516) = times(base156, q);
-    cell(3061) = cell(516);
-
-    // Cell 378: shared by the sign of cell 61.
-    const Amount base378 = value(157) - value(160) + cell(61);
-    auto by_sign61 = [&](Amount x) {
-      if (cell(61) > Amount{}) return times(x, pf);
-      if (cell(61) < Amount{}) return times(x, lf);
-      return Amount{};
-    };
-    if (overridden) {
-      cell(378) = y89_or(366, by_sign61(base378));
-    } else if (remainder_recipient) {
-      cell(378) = cell(377);
-    } else if (!cell(755).is_zero() && !cell(760).is_zero()) {
-      Amount rest;
-      if (cell(61) > Amount{} && !cell(763).is_zero())
-        rest = special_rest(base378, cell(760), pf, cell(763));
-      else if (cell(61) < Amount{} && !cell(764).is_zero())
-        rest = special_rest(base378, cell(760), lf, cell(764));
-      cell(378) = y89_or(366, rest);
-    } else if (!cell(755).is_zero()) {
-      cell(378) = y89_or(366, by_sign61(base378));
-    } else {
-      cell(378) = by_sign61(base378);
-    }
-    cell(3062) = cell(378);
-
-    for (int j = 0; j <= 1; ++j) {
-      const Amount base = value(158 + j);
-      const int field = j == 0 ? 367 : 278;
-      Amount& item = cell(784 + j);
-      if (is_yes(s.TVA(88)))
-        item = value(field);
-      else if (!cell(750).is_zero())
-        item = y89_or(field, times(base, q));
-      else if (cell(752) == Amount{s.COPYNO})
-        item = cell(790 + j);
-      else if (!cell(755).is_zero() && !cell(761 + j).is_zero())
-        item = y89_or(field, special_rest(base, cell(761 + j), q, cell(766 + j)));
-      else if (!cell(755).is_zero())
-        item = y89_or(field, times(base, q));
-      else
-        item = times(base, q);
-    }
-    cell(521) = cell(784) + cell(785);
-    cell(3045) = cell(784);
-    cell(3046) = cell(785);
-    cell(3063) = cell(521);
-    cell(379) = cell(516) - cell(521) + cell(378) + adjustment;
-    cell(3064) = cell(379);
-    cell(3065) = value(361);
-    if (is_filled(s.TVD(362)))
-      cell(385) = value(362);
-    else if (cell(379) > Amount{} && !cell(384).is_zero())
-      cell(385) = remainder_recipient ? Amount{100} - cell(386)
-                                      : Amount::from_double(four_decimals_half_up(
-                                            100 * cell(379).to_double() / cell(384).to_double()));
-    else
-      cell(385) = Amount{};
-    cell(3066) = cell(385);
+    const PartnerShares p = partner_shares(record);
+    pf = p.pf;
+    lf = p.lf;
+    amount_cell(1107) = Amount::from_double(p.q);
+    line_shares(p);
+    share_of_142(p);
+    amount_cell(3060) = value(364);
+    share_of_156(p);
+    share_of_378(p);
+    shares_of_158_159(p);
+    further_totals(p);
     CLOSETVDATA(2);
   }
   s.FILESLOT = kept_slot;

@@ -28,13 +28,12 @@ void shareholder_fraction(double& profit, double& loss) {
 
 void K1NUMSS(Amount& pct, std::int16_t rec) {
   StateBlock& s = state();
-  auto cell = [&s](int n) -> Amount& { return s.AMOUNTS(n); };
   Amount p = Amount::from_double(four_decimals_half_up(typed_number(s.TVD(283)).to_double()));
   if (pct.is_zero()) {
-    cell(3046) = Amount{};
+    amount_cell(3046) = Amount{};
   } else {
     p = Amount::from_double(four_decimals_half_up(pct.to_double()));
-    cell(3046) = Amount{1};
+    amount_cell(3046) = Amount{1};
   }
   const double f = p.to_double() / 100;
   const std::int16_t kept_slot = s.FILESLOT;
@@ -43,49 +42,51 @@ void K1NUMSS(Amount& pct, std::int16_t rec) {
   s.FILESLOT = 2;
   if (slot_file_exists(2)) {
     CLOSETVDATA(2);
-    for (int n = 3000; n <= 3045; ++n) cell(n) = Amount{};
+    for (int n = 3000; n <= 3045; ++n) amount_cell(n) = Amount{};
     select_recipient(record);
 
     if (!TRIM(s.STATECODE).empty()) {
       divide_for_copy(kShareholderProperties, 797, shareholder_fraction, record);
       const bool use_entered = is_yes(s.TVA(62));
       if (use_entered && is_filled(s.TVD(219)))
-        cell(608) = typed_number(s.TVD(219));
+        amount_cell(608) = typed_number(s.TVD(219));
       else if (use_entered && is_filled(s.TVD(474)))
-        cell(608) = share_round(typed_number(s.TVD(474)).to_double() * cell(35).to_double() / 100);
+        amount_cell(608) =
+            share_round(typed_number(s.TVD(474)).to_double() * amount_cell(35).to_double() / 100);
     }
 
     const bool use_entered = is_yes(s.TVA(62));
     auto entered = [&](int k) -> std::optional<Amount> {
       if (use_entered && is_filled(s.TVD(218 + k))) return typed_number(s.TVD(218 + k));
       if (use_entered && is_filled(s.TVD(473 + k)))
-        return share_round(typed_number(s.TVD(473 + k)).to_double() * cell(750 + k).to_double() /
-                           100);
+        return share_round(typed_number(s.TVD(473 + k)).to_double() *
+                           amount_cell(750 + k).to_double() / 100);
       return std::nullopt;
     };
-    const bool override_mode = set(cell(1358)) || set(cell(3046));
-    const bool remainder_mode = cell(796) == Amount{100} && cell(1356) == Amount{record};
-    const bool special_mode = set(cell(1357));
+    const bool override_mode = set(amount_cell(1358)) || set(amount_cell(3046));
+    const bool remainder_mode =
+        amount_cell(796) == Amount{100} && amount_cell(1356) == Amount{record};
+    const bool special_mode = set(amount_cell(1357));
     Amount running;
     for (int k = 0; k <= 42; ++k) {
-      const Amount line = cell(750 + k);
+      const Amount line = amount_cell(750 + k);
       const Amount plain = share_round(line.to_double() * f);
       Amount share;
       if (override_mode) {
         share = entered(k).value_or(k == 16 ? running : plain);
       } else if (remainder_mode) {
-        const std::optional<Amount> own = set(cell(1450 + k)) ? entered(k) : std::nullopt;
-        share = own.value_or(k == 16 ? running : cell(801 + k));
+        const std::optional<Amount> own = set(amount_cell(1450 + k)) ? entered(k) : std::nullopt;
+        share = own.value_or(k == 16 ? running : amount_cell(801 + k));
       } else if (special_mode) {
         if (const std::optional<Amount> own = entered(k)) {
           share = *own;
         } else if (k == 16) {
           share = running;
-        } else if (!cell(1400 + k).is_zero()) {
-          const double over = cell(1500 + k).to_double() / 100;
-          share = cell(1500 + k).is_zero()
+        } else if (!amount_cell(1400 + k).is_zero()) {
+          const double over = amount_cell(1500 + k).to_double() / 100;
+          share = amount_cell(1500 + k).is_zero()
                       ? Amount{}
-                      : share_round((line - cell(1400 + k)).to_double() * f / over);
+                      : share_round((line - amount_cell(1400 + k)).to_double() * f / over);
         } else {
           share = plain;
         }
@@ -93,11 +94,11 @@ void K1NUMSS(Amount& pct, std::int16_t rec) {
         share = k == 16 ? running : plain;
       }
       if (k == 3 || k == 4 || k == 5 || k == 8) running += share;
-      cell(3000 + k) = share;
+      amount_cell(3000 + k) = share;
     }
-    if (is_filled(s.TVD(260))) cell(3042) = typed_number(s.TVD(260));
-    for (int k = 0; k <= 2; ++k) cell(3043 + k) = typed_number(s.TVD(261 + k));
-    cell(3001) = cell(608);
+    if (is_filled(s.TVD(260))) amount_cell(3042) = typed_number(s.TVD(260));
+    for (int k = 0; k <= 2; ++k) amount_cell(3043 + k) = typed_number(s.TVD(261 + k));
+    amount_cell(3001) = amount_cell(608);
     CLOSETVDATA(2);
   }
   s.FILESLOT = kept_slot;

@@ -57,41 +57,43 @@ void lower_by_ratio(StateBlock& s, int cell, int ratio_cell, Amount d) {
 
 void FVORN29() {
   StateBlock& s = state();
-  auto cell = [&s](int n) -> Amount& { return s.AMOUNTS(n); };
-  for (int n = 835; n <= 884; ++n) cell(n) = Amount{};
+  for (int n = 835; n <= 884; ++n) amount_cell(n) = Amount{};
   const bool final_year = is_yes(s.TVA(5));
   const bool capital_to_beneficiaries = is_yes(s.TVA(134));
   const bool grantor = std::string_view(s.TVA(1)) == "G";
 
-  cell(866) = cell(4);
-  cell(867) = cell(5);
+  amount_cell(866) = amount_cell(4);
+  amount_cell(867) = amount_cell(5);
   if (capital_to_beneficiaries || final_year || grantor) {
-    if (cell(205) > Amount{} || final_year || grantor) cell(868) = cell(205);
-    if (cell(212) > Amount{} || final_year || grantor) cell(869) = cell(212);
+    if (amount_cell(205) > Amount{} || final_year || grantor) amount_cell(868) = amount_cell(205);
+    if (amount_cell(212) > Amount{} || final_year || grantor) amount_cell(869) = amount_cell(212);
   }
 
-  cell(870) =
-      cell(2264) - abs_of(cell(768)) + cell(770) + cell(776) - abs_of(cell(773)) + cell(774);
-  cell(2263) = cell(763) - cell(764) - cell(2264) - cell(776);
-  cell(871) = cell(2263) - abs_of(cell(766)) + cell(767) - abs_of(cell(771)) + cell(772);
-  cell(870) = cell(870) - cell(2157) + cell(6);
-  cell(871) += cell(2157);
-  cell(870) = cell(870) - cell(2158) + cell(9);
-  cell(871) += cell(2158);
-  cell(870) = cell(870) + cell(272) + cell(10) + cell(11);
-  cell(871) = cell(871) + cell(3606) + cell(3607) + cell(3608) + cell(3609);
+  amount_cell(870) = amount_cell(2264) - abs_of(amount_cell(768)) + amount_cell(770) +
+                     amount_cell(776) - abs_of(amount_cell(773)) + amount_cell(774);
+  amount_cell(2263) = amount_cell(763) - amount_cell(764) - amount_cell(2264) - amount_cell(776);
+  amount_cell(871) = amount_cell(2263) - abs_of(amount_cell(766)) + amount_cell(767) -
+                     abs_of(amount_cell(771)) + amount_cell(772);
+  amount_cell(870) = amount_cell(870) - amount_cell(2157) + amount_cell(6);
+  amount_cell(871) += amount_cell(2157);
+  amount_cell(870) = amount_cell(870) - amount_cell(2158) + amount_cell(9);
+  amount_cell(871) += amount_cell(2158);
+  amount_cell(870) = amount_cell(870) + amount_cell(272) + amount_cell(10) + amount_cell(11);
+  amount_cell(871) = amount_cell(871) + amount_cell(3606) + amount_cell(3607) + amount_cell(3608) +
+                     amount_cell(3609);
   for (int n : {870, 871})
-    if (cell(n) < Amount{}) cell(n) = Amount{};
+    if (amount_cell(n) < Amount{}) amount_cell(n) = Amount{};
 
   const bool both_yes = capital_to_beneficiaries && is_yes(s.TVA(299));
-  Amount base = cell(866) + cell(867) + cell(870) + cell(871);
-  if (both_yes && cell(7) > Amount{}) base += cell(7);
-  Deduction w{cell(20), cell(866) + cell(867) + cell(868) + cell(869) + cell(775)};
+  Amount base = amount_cell(866) + amount_cell(867) + amount_cell(870) + amount_cell(871);
+  if (both_yes && amount_cell(7) > Amount{}) base += amount_cell(7);
+  Deduction w{amount_cell(20), amount_cell(866) + amount_cell(867) + amount_cell(868) +
+                                   amount_cell(869) + amount_cell(775)};
 
-  if (cell(57) > Amount{} && base > Amount{}) {
-    cell(876) = ratio_of(cell(870).to_double(), base.to_double());
-    cell(877) = ratio_of(cell(871).to_double(), base.to_double());
-    cell(878) = ratio_of(w.g.to_double(), base.to_double());
+  if (amount_cell(57) > Amount{} && base > Amount{}) {
+    amount_cell(876) = ratio_of(amount_cell(870).to_double(), base.to_double());
+    amount_cell(877) = ratio_of(amount_cell(871).to_double(), base.to_double());
+    amount_cell(878) = ratio_of(w.g.to_double(), base.to_double());
   }
 
   // "Otherwise" belongs to the test of the code: a code above 1 takes the class ratios over G
@@ -102,7 +104,7 @@ void FVORN29() {
   if (divisor > Amount{}) {
     const int numerators[] = {866, 867, 868, 869, 775};
     for (int i = 0; i < 5; ++i)
-      cell(879 + i) = ratio_of(cell(numerators[i]).to_double(), divisor.to_double());
+      amount_cell(879 + i) = ratio_of(amount_cell(numerators[i]).to_double(), divisor.to_double());
   }
 
   static constexpr std::string_view kOrders[] = {"ABC", "ACB", "BAC", "BCA", "CBA", "CAB"};
@@ -112,9 +114,9 @@ void FVORN29() {
       if (group == 'B') take_off_class(s, w, 870);
       if (group == 'C') take_off_class(s, w, 871);
     }
-  } else if (final_year && cell(21) < Amount{} && cell(7) < Amount{}) {
-    if (abs_of(cell(7)) > abs_of(cell(21)))
-      for (int n : {866, 867, 870, 871}) cell(n) = POSDIFF(cell(n), w.d);
+  } else if (final_year && amount_cell(21) < Amount{} && amount_cell(7) < Amount{}) {
+    if (abs_of(amount_cell(7)) > abs_of(amount_cell(21)))
+      for (int n : {866, 867, 870, 871}) amount_cell(n) = POSDIFF(amount_cell(n), w.d);
   } else {
     lower_by_ratio(s, 866, 879, w.d);
     lower_by_ratio(s, 867, 880, w.d);
@@ -126,36 +128,37 @@ void FVORN29() {
     lower_by_ratio(s, 871, 877, w.d);
   }
 
-  cell(872) = cell(108);
+  amount_cell(872) = amount_cell(108);
   if (final_year) {
-    cell(873) = cell(233);
-    cell(874) = cell(238);
+    amount_cell(873) = amount_cell(233);
+    amount_cell(874) = amount_cell(238);
   }
-  cell(875) = cell(52);
+  amount_cell(875) = amount_cell(52);
 
   for (int k = 0; k <= 4; ++k) {
     const std::string_view entered = s.TVD(716 + k);
     if (is_filled(entered)) {
-      cell(835 + k) = val_amount(entered);
+      amount_cell(835 + k) = val_amount(entered);
       continue;
     }
-    cell(835 + k) = cell(866 + k);
-    if (!cell(873).is_zero()) cell(837) = cell(868) = Amount{};
-    if (!cell(874).is_zero()) cell(838) = cell(869) = Amount{};
+    amount_cell(835 + k) = amount_cell(866 + k);
+    if (!amount_cell(873).is_zero()) amount_cell(837) = amount_cell(868) = Amount{};
+    if (!amount_cell(874).is_zero()) amount_cell(838) = amount_cell(869) = Amount{};
   }
-  for (int k = 0; k <= 2; ++k) cell(840 + k) = typed_number(s.TVD(721 + k));
-  cell(843) = VALORDEF(s.TVD(724), cell(871));
-  for (int k = 0; k <= 2; ++k) cell(844 + k) = typed_number(s.TVD(725 + k));
-  cell(847) = VALORDEF(s.TVD(728), cell(872));
-  cell(848) = cell(835) + cell(836) + cell(837) + cell(838) + cell(839) + cell(843);
-  cell(849) = cell(847) - cell(848);
-  for (int k = 0; k <= 6; ++k) cell(850 + k) = typed_number(s.TVD(729 + k));
-  cell(857) = VALORDEF(s.TVD(736), cell(873));
-  cell(858) = VALORDEF(s.TVD(737), cell(874));
-  for (int k = 0; k <= 2; ++k) cell(859 + k) = typed_number(s.TVD(738 + k));
-  cell(863) = VALORDEF(s.TVD(741), cell(875));
-  cell(864) = typed_number(s.TVD(742));
-  cell(884) = cell(848) + cell(863);
+  for (int k = 0; k <= 2; ++k) amount_cell(840 + k) = typed_number(s.TVD(721 + k));
+  amount_cell(843) = VALORDEF(s.TVD(724), amount_cell(871));
+  for (int k = 0; k <= 2; ++k) amount_cell(844 + k) = typed_number(s.TVD(725 + k));
+  amount_cell(847) = VALORDEF(s.TVD(728), amount_cell(872));
+  amount_cell(848) = amount_cell(835) + amount_cell(836) + amount_cell(837) + amount_cell(838) +
+                     amount_cell(839) + amount_cell(843);
+  amount_cell(849) = amount_cell(847) - amount_cell(848);
+  for (int k = 0; k <= 6; ++k) amount_cell(850 + k) = typed_number(s.TVD(729 + k));
+  amount_cell(857) = VALORDEF(s.TVD(736), amount_cell(873));
+  amount_cell(858) = VALORDEF(s.TVD(737), amount_cell(874));
+  for (int k = 0; k <= 2; ++k) amount_cell(859 + k) = typed_number(s.TVD(738 + k));
+  amount_cell(863) = VALORDEF(s.TVD(741), amount_cell(875));
+  amount_cell(864) = typed_number(s.TVD(742));
+  amount_cell(884) = amount_cell(848) + amount_cell(863);
 }
 
 }  // namespace ts

@@ -18,7 +18,6 @@ namespace ts {
 namespace {
 
 // The widths of the typed arrays A to H.
-constexpr std::int16_t kTypedWidths[8] = {1, 5, 7, 15, 21, 25, 32, 73};
 
 void missing_file_box(const std::string& name) {
   std::int16_t key = 0;
@@ -36,7 +35,8 @@ std::vector<std::string> load_definitions(char type) {
   read_input_definition(type);
   s.TVBLANKS.redim(Bounds(0, 8));
   for (std::int16_t k = 1; k <= 8; ++k)
-    s.TVBLANKS(k) = std::string(static_cast<std::size_t>(kTypedWidths[k - 1]), ' ');
+    s.TVBLANKS(k) = std::string(
+        static_cast<std::size_t>(kTypedValueWidths[static_cast<std::size_t>(k - 1)]), ' ');
   s.TVKINDS = 8;
   return suffixes;
 }

@@ -1,5 +1,4 @@
-#include <array>
-
+#include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/fixed_text.h"
@@ -10,11 +9,7 @@
 
 namespace ts {
 
-namespace {
-
-constexpr std::array<std::size_t, 8> kTypedWidths = {1, 5, 7, 15, 21, 25, 32, 73};
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<RecordLayout> read_record_layout(std::string_view name) {
   if (!file_exists(name)) return std::nullopt;
@@ -31,7 +26,7 @@ std::optional<RecordLayout> read_record_layout(std::string_view name) {
     const char type = letter.empty() ? ' ' : letter.front();
     std::size_t width = 0;
     if (type >= 'A' && type <= 'H') {
-      width = kTypedWidths[static_cast<std::size_t>(type - 'A')];
+      width = static_cast<std::size_t>(kTypedValueWidths[static_cast<std::size_t>(type - 'A')]);
     } else {
       if (index < 0) raise_error(5, "a layout's filler width");
       width = static_cast<std::size_t>(index);

@@ -3,7 +3,7 @@
 // type N random file, else the first item of the text), sorted, and written back over the old
 // file, whose lines of other prefixes and third columns are kept. An input is:
 //   byte 0      bit 0: CLIST.DIR exists; bits 1-3: the number of client files (0 to 7);
-//               bit 4: sort by name
+//               bit 4: sort by ID, else by name
 //   2 bytes     length of CLIST.DIR (little-endian), then its bytes
 //   per client file: a byte whose low 3 bits pick its type letter (C S P F N B, and two files of
 //               type N), then 2 bytes of length and its bytes
@@ -26,7 +26,10 @@ TS_FUZZ_TARGET(fuzz_client_directory) {
     const char type = "CSPFNBNN"[take_byte(input) & 7];
     place("930000" + std::to_string(k) + type + ".QRX", true, take(input));
   }
-  ts::state().SORTORDER = (flags & 16) != 0 ? "N" : "I";
+  if ((flags & 16) != 0) {  // the order by ID, which a SYSFLAG of -1 keeps
+    ts::state().SYSFLAG = -1;
+    ts::state().SORTORDER = "I";
+  }
   run(
       "client directory",
       [] {

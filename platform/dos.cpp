@@ -1,6 +1,7 @@
 #include "platform/dos.h"
 
 #include <charconv>
+#include <exception>
 #include <optional>
 
 #include "platform/rt_error.h"
@@ -83,7 +84,8 @@ fs::path Dos::host_path(std::string_view name) const {
   return drives_.host_path(drives_.resolve(cleaned));
 }
 
-HostFile Dos::read_host_file(std::string_view name, const fs::path& host) const {
+HostFile Dos::read_host_file(std::string_view name, const fs::path& host) {
+  files_.flush_output(host);
   return HostFile::open_in_drive(drives_.root(resolve(name).drive), host, HostFile::Access::read,
                                  false, false);
 }
@@ -186,18 +188,54 @@ void Dos::note_open_file(const RuntimeError& error, int number) const noexcept {
 }
 
 void Dos::close(int number) {
+  OpenFile* f = files_.find(number);
+  if (f == nullptr) return;
+  try {
+    if (f->device.kind == DeviceKind::printer) printers_.flush(f->device.port);
+    f->flush_output();
+  } catch (const RuntimeError& error) {
+    note_open_file(error, number);
+    files_.remove(number);
+    throw;
+  }
   files_.remove(number);
+}
+
+void Dos::flush_output() {
+  std::exception_ptr first;
+  try {
+    files_.flush_output();
+  } catch (const RuntimeError&) {
+    first = std::current_exception();
+  }
+  try {
+    printers_.flush();
+  } catch (const RuntimeError&) {
+    if (!first) first = std::current_exception();
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+void Dos::flush_output(const fs::path& host) {
+  files_.flush_output(host);
 }
 
 void Dos::flush(int number) {
   on_file(number, [&] {
     OpenFile& f = files_.at(number);
     check_fault(f.name);
-    if (!f.is_device()) f.file.sync();
+    if (f.is_device()) return;
+    f.flush_output();
+    f.file.sync();
   });
 }
 
 void Dos::close_all() {
+  try {
+    flush_output();
+  } catch (const RuntimeError&) {
+    // closing everything (a reset, a restore) has no one to tell
+  }
   files_.clear();
   printers_.close_all();
 }

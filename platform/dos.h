@@ -87,8 +87,9 @@ class Dos {
   // Host location of a name; raises 64, 75, 76 as the name requires.
   std::filesystem::path host_path(std::string_view name) const;
   // Opens the host file of a name (at `host`, its host_path) for reading, beneath its drive's
-  // folder: a regular file only, a link that leads outside is error 75.
-  HostFile read_host_file(std::string_view name, const std::filesystem::path& host) const;
+  // folder: a regular file only, a link that leads outside is error 75. What a file number
+  // has buffered for it is written first.
+  HostFile read_host_file(std::string_view name, const std::filesystem::path& host);
   // Raises the injected fault of a full DOS name or device, if one is pending.
   void check_fault(std::string_view full_name) { faults_.check(full_name); }
   // Adds to an error the file of a name it was about: its full DOS name and host path, as far
@@ -103,10 +104,21 @@ class Dos {
   // existing file (53); OUTPUT empties it; APPEND, RANDOM and BINARY create a missing file.
   // A number in use is 55, and so is a file already open for writing on another number.
   void open(std::string_view name, FileMode mode, int number, std::size_t record_length = 0);
-  void close(int number);  // a number that is not open is no error
+  // A number that is not open is no error. What the file has buffered is written first; should
+  // that fail, the file is closed all the same and the write's error raised.
+  void close(int number);
   // Forces the data written on file `number` onto the disk; no-op for devices.
   void flush(int number);
+  // Closes everything; buffered output is written as far as it can be.
   void close_all();
+  // Writes what the files and the printer ports have buffered (all of it, or what is buffered
+  // for one host file); the first failure is raised once the rest is written. A program's
+  // hand-over does it, so that the next program, or a program outside, finds every byte.
+  void flush_output();
+  void flush_output(const std::filesystem::path& host);
+  // The host file was written other than by a file number: what the numbers read of it is
+  // read again.
+  void forget_blocks(const std::filesystem::path& host) { files_.forget_blocks(host); }
   bool is_open(int number) const { return files_.is_open(number); }
   const OpenFile& file(int number) const { return files_.at(number); }
   const FileTable& files() const { return files_; }

@@ -43,6 +43,15 @@ std::optional<DirEntry> listed_entry(const fs::path& host, std::string_view name
   return e;
 }
 
+// Writes what a file number has buffered for a host file; a failure is the error of that
+// file's own close.
+void flush_quietly(const fs::path& host) {
+  try {
+    dos().flush_output(host);
+  } catch (const RuntimeError&) {
+  }
+}
+
 // The part of a pattern that every matching name begins with: its base name up to the first
 // wildcard.
 std::string_view literal_prefix(std::string_view pattern) {
@@ -66,7 +75,9 @@ std::vector<DirEntry> find_entries(std::string_view pattern, unsigned mask) {
     for (const FolderEntry& listed :
          drives.folders().starting_with(host_dir, literal_prefix(split.name))) {
       if (!dos_wildcard_match(split.name, listed.name)) continue;
-      std::optional<DirEntry> e = listed_entry(host_dir / listed.name, listed.name);
+      const fs::path host = host_dir / listed.name;
+      flush_quietly(host);  // the size counts what a file number has buffered
+      std::optional<DirEntry> e = listed_entry(host, listed.name);
       if (!e || (e->attributes & (kAttrHidden | kAttrSystem | kAttrDirectory) & ~mask) != 0)
         continue;
       e->path = dir;
@@ -307,7 +318,9 @@ int FCOPY(std::string_view from, std::string_view to) {
     std::error_code ec;
     if (fs::exists(dst.host, ec) && fs::equivalent(src.host, dst.host, ec)) raise_error(75);
     if (fs::is_directory(dst.host, ec)) raise_error(75, dst.path.text());
+    flush_quietly(src.host);
     copy_in_drives(src, dst);
+    dos().forget_blocks(dst.host);
     if (!dst.kind) folders().added(dst.host, EntryKind::file);
     const auto stamp = fs::last_write_time(src.host, ec);
     if (!ec) fs::last_write_time(dst.host, stamp, ec);
@@ -373,6 +386,7 @@ std::int32_t line_count(std::string_view name) {
   try {
     const FileRef ref = file_ref(name);
     if (!is_file(ref)) return -1;
+    flush_quietly(ref.host);
     file = HostFile::open_in_drive(dos().drives().root(ref.path.drive), ref.host,
                                    HostFile::Access::read, false, false);
   } catch (const RuntimeError&) {

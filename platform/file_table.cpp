@@ -1,6 +1,9 @@
 #include "platform/file_table.h"
 
+#include <algorithm>
 #include <array>
+#include <exception>
+#include <iterator>
 
 #include "platform/rt_error.h"
 
@@ -9,7 +12,11 @@ namespace ts {
 namespace {
 constexpr std::array<std::string_view, 5> kModeNames = {"INPUT", "OUTPUT", "APPEND", "RANDOM",
                                                         "BINARY"};
-constexpr std::size_t kCacheSize = 4096;
+constexpr std::size_t kCacheSize = 1 << 16;
+constexpr std::size_t kBlockSize = 1 << 14;
+constexpr auto kBlock = static_cast<std::int64_t>(kBlockSize);
+constexpr std::size_t kMaxBlocks = 1024;  // 16 MiB of a file kept at most
+constexpr std::size_t kOutputBuffer = 1 << 16;
 constexpr int kCtrlZ = 0x1A;
 }  // namespace
 
@@ -28,7 +35,8 @@ void check_file_number(int number) {
 }
 
 std::int64_t OpenFile::size() const {
-  return file.is_open() ? file.size() : 0;
+  if (!file.is_open()) return 0;
+  return std::max(file.size(), out_start_ + static_cast<std::int64_t>(out_.size()));
 }
 
 int OpenFile::peek_text() {
@@ -49,14 +57,67 @@ int OpenFile::next_text() {
   return byte;
 }
 
+const std::string& OpenFile::block(std::int64_t index) {
+  if (const auto it = blocks_.find(index); it != blocks_.end()) return it->second;
+  if (blocks_.size() >= kMaxBlocks) blocks_.clear();
+  std::string bytes(kBlockSize, '\0');
+  bytes.resize(file.read_at(index * kBlock, bytes));
+  return blocks_.emplace(index, std::move(bytes)).first->second;
+}
+
 std::size_t OpenFile::read(std::int64_t offset, std::span<char> out) {
   if (!file.is_open()) return 0;
-  return file.read_at(offset, out);
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const std::int64_t at = offset + static_cast<std::int64_t>(done);
+    const std::string& b = block(at / kBlock);
+    const auto from = static_cast<std::size_t>(at % kBlock);
+    if (from >= b.size()) break;
+    const std::size_t n = std::min(b.size() - from, out.size() - done);
+    std::copy_n(b.data() + from, n, out.data() + done);
+    done += n;
+    if (b.size() < kBlockSize) break;  // the end of the file
+  }
+  return done;
 }
 
 void OpenFile::write(std::int64_t offset, std::string_view bytes) {
   cache_.clear();
-  if (file.is_open()) file.write_at(offset, bytes);
+  if (!file.is_open()) return;
+  file.write_at(offset, bytes);
+  const std::int64_t end = offset + static_cast<std::int64_t>(bytes.size());
+  for (auto it = blocks_.begin(); it != blocks_.end();) {
+    const std::int64_t start = it->first * kBlock;
+    std::string& b = it->second;
+    if (start + kBlock <= offset) {
+      // A block before the write: one that ended the file no longer does.
+      it = b.size() < kBlockSize ? blocks_.erase(it) : std::next(it);
+      continue;
+    }
+    if (start >= end) break;
+    const auto from = static_cast<std::size_t>(std::max(offset, start) - start);
+    const auto to = static_cast<std::size_t>(std::min(end, start + kBlock) - start);
+    if (b.size() < to) b.resize(to, '\0');  // the file grew; a gap reads as NUL bytes
+    std::copy_n(bytes.data() + (start + static_cast<std::int64_t>(from) - offset), to - from,
+                b.data() + from);
+    ++it;
+  }
+}
+
+void OpenFile::write_buffered(std::int64_t offset, std::string_view bytes) {
+  if (!file.is_open()) return;
+  if (!out_.empty() && offset != out_start_ + static_cast<std::int64_t>(out_.size()))
+    flush_output();
+  if (out_.empty()) out_start_ = offset;
+  out_.append(bytes);
+  if (out_.size() >= kOutputBuffer) flush_output();
+}
+
+void OpenFile::flush_output() {
+  if (out_.empty()) return;
+  file.write_at(out_start_, out_);
+  out_start_ += static_cast<std::int64_t>(out_.size());
+  out_.clear();
 }
 
 int FileTable::free_number() const {
@@ -88,6 +149,35 @@ const OpenFile* FileTable::find_host(const std::filesystem::path& host) const {
   for (const auto& [number, f] : files_)
     if (!f.is_device() && f.host == host) return &f;
   return nullptr;
+}
+
+void FileTable::forget_blocks(const std::filesystem::path& host, int except) {
+  for (auto& [number, f] : files_)
+    if (number != except && !f.is_device() && f.host == host) f.forget_blocks();
+}
+
+namespace {
+template <class Files, class Wanted>
+void flush_each(Files& files, Wanted&& wanted) {
+  std::exception_ptr first;
+  for (auto& [number, f] : files) {
+    if (!f.has_buffered_output() || !wanted(f)) continue;
+    try {
+      f.flush_output();
+    } catch (const RuntimeError&) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
+}  // namespace
+
+void FileTable::flush_output() {
+  flush_each(files_, [](const OpenFile&) { return true; });
+}
+
+void FileTable::flush_output(const std::filesystem::path& host) {
+  flush_each(files_, [&](const OpenFile& f) { return !f.is_device() && f.host == host; });
 }
 
 OpenFile& FileTable::add(OpenFile file) {

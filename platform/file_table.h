@@ -49,16 +49,33 @@ struct OpenFile {
   int column = 1;           // output: column of the next character, from 1
 
   bool is_device() const { return device.kind != DeviceKind::none; }
+  // The file's size, what is still buffered counted.
   std::int64_t size() const;
   // Sequential reading; -1 at the end of the data (a Ctrl-Z byte ends a text file).
   int peek_text();
   int next_text();
+  // Random and binary files: what was read stays in memory, in blocks, and is served from there
+  // again; a write goes to the disk at once (its error is the write's) and into the blocks kept.
   std::size_t read(std::int64_t offset, std::span<char> out);
   void write(std::int64_t offset, std::string_view bytes);
+  // Another file number wrote this file: the blocks kept are dropped.
+  void forget_blocks() { blocks_.clear(); }
+  // Sequential output: the bytes collect in memory and go to the disk in one write when the
+  // buffer is full, when they do not follow what is buffered, and at flush_output (the close,
+  // a look at the file by name, a commit, a program's hand-over). A failed write raises its
+  // error and keeps the bytes, so that a retry writes them again.
+  void write_buffered(std::int64_t offset, std::string_view bytes);
+  void flush_output();
+  bool has_buffered_output() const { return !out_.empty(); }
 
  private:
+  const std::string& block(std::int64_t index);
+
   std::int64_t cache_start_ = 0;
   std::string cache_;
+  std::map<std::int64_t, std::string> blocks_;  // by number; a short block ends the file
+  std::int64_t out_start_ = 0;
+  std::string out_;
 };
 
 class FileTable {
@@ -72,6 +89,12 @@ class FileTable {
   OpenFile* find(int number);
   const OpenFile* find_host(const std::filesystem::path& host) const;
   OpenFile& add(OpenFile file);
+  // The blocks that other numbers keep of the host file are dropped (it was written).
+  void forget_blocks(const std::filesystem::path& host, int except = 0);
+  // Writes what the files (all, or those on one host file) have buffered; the first failure is
+  // raised once the others are written.
+  void flush_output();
+  void flush_output(const std::filesystem::path& host);
   void remove(int number) { files_.erase(number); }
   void clear() { files_.clear(); }
   const std::map<int, OpenFile>& all() const { return files_; }

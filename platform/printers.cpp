@@ -1,5 +1,6 @@
 #include "platform/printers.h"
 
+#include <exception>
 #include <string>
 
 #include "platform/rt_error.h"
@@ -18,8 +19,13 @@ std::size_t Printers::slot(int port) {
   return static_cast<std::size_t>(port - 1);
 }
 
+namespace {
+constexpr std::size_t kPrinterBuffer = 1 << 16;
+}
+
 void Printers::set_sink(int port, const fs::path& file) {
   const std::size_t i = slot(port);
+  flush_slot(i);
   open_[i].close();
   sinks_[i] = fs::absolute(file);
 }
@@ -30,6 +36,8 @@ const fs::path& Printers::sink(int port) const {
 
 void Printers::write(int port, std::string_view bytes) {
   const std::size_t i = slot(port);
+  // The sink is opened at the first write, so that a printer that cannot be reached is the
+  // error of that write.
   if (!open_[i].is_open()) {
     try {
       open_[i] = HostFile::open(sinks_[i], HostFile::Access::append, true, false);
@@ -37,15 +45,44 @@ void Printers::write(int port, std::string_view bytes) {
       raise_error(68, sinks_[i].string());
     }
   }
+  pending_[i].append(bytes);
+  if (pending_[i].size() >= kPrinterBuffer) flush_slot(i);
+}
+
+void Printers::flush_slot(std::size_t i) {
+  if (pending_[i].empty()) return;
   try {
-    open_[i].append(bytes);
+    open_[i].append(pending_[i]);
   } catch (const RuntimeError&) {
     raise_error(57, sinks_[i].string());
   }
+  pending_[i].clear();
+}
+
+void Printers::flush(int port) {
+  flush_slot(slot(port));
+}
+
+void Printers::flush() {
+  std::exception_ptr first;
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    try {
+      flush_slot(i);
+    } catch (const RuntimeError&) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
 }
 
 void Printers::close_all() {
+  try {
+    flush();
+  } catch (const RuntimeError&) {
+    // nothing more can be done for the sink
+  }
   for (auto& f : open_) f.close();
+  for (auto& p : pending_) p.clear();
 }
 
 }  // namespace ts

@@ -38,9 +38,12 @@ void read_record(OpenFile& f, std::int64_t record, std::span<char> out) {
   f.record = record;
 }
 
-void write_record(OpenFile& f, std::int64_t record, std::string_view bytes) {
+void write_record(FileTable& files, OpenFile& f, std::int64_t record, std::string_view bytes) {
   const std::int64_t offset = record_offset(f, record);
-  if (!f.is_device()) f.write(offset, bytes);
+  if (!f.is_device()) {
+    f.write(offset, bytes);
+    files.forget_blocks(f.host, f.number);
+  }
   f.record = record;
 }
 
@@ -137,7 +140,7 @@ void Dos::put_at(int number, std::int64_t record, bool next) {
   on_file(number, [&] {
     OpenFile& f = random_file(number);
     check_fault(f.name);
-    write_record(f, record_of(f, record, next), f.buffer);
+    write_record(files_, f, record_of(f, record, next), f.buffer);
   });
 }
 
@@ -159,7 +162,7 @@ void Dos::put_record(int number, std::int64_t record, std::string_view image) {
     check_fault(f.name);
     std::string whole(image);
     whole.resize(f.record_length, '\0');
-    write_record(f, record_of(f, record), whole);
+    write_record(files_, f, record_of(f, record), whole);
   });
 }
 
@@ -196,6 +199,7 @@ void Dos::write_bytes_at(int number, std::int64_t position, std::string_view byt
     check_fault(f.name);
     const std::int64_t offset = byte_offset(f, position, current);
     f.write(offset, bytes);
+    files_.forget_blocks(f.host, f.number);
     f.pos = offset + static_cast<std::int64_t>(bytes.size());
   });
 }

@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/dos.h"
 #include "platform/error_texts.h"
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
@@ -131,10 +132,14 @@ RunOutcome Runner::run_one(const std::string& key, const ProgramMain& main, std:
   trapping_off();
   current_ = key;
   try {
-    main();
-    return RunOutcome{};
-  } catch (const ProgramStart& start) {
-    next = start.name;
+    try {
+      main();
+    } catch (const ProgramStart& start) {
+      next = start.name;
+    }
+    // Every byte the program wrote reaches its file before the next program starts; a write
+    // that fails now is the program's error.
+    dos().flush_output();
     return RunOutcome{};
   } catch (const RuntimeError& e) {
     RunOutcome out = error_outcome(e.number(), key);
@@ -180,6 +185,10 @@ RunOutcome Runner::run(std::string_view first,
     outcome = run_one(key, *registry_->find(key), next);
     if (outcome.kind != RunOutcome::Kind::end || next.empty()) break;
     name = next;
+  }
+  try {
+    dos().flush_output();  // after a program that ended on an error: as far as it goes
+  } catch (const RuntimeError&) {
   }
   trapping_off();
   current_.clear();

@@ -80,7 +80,7 @@ void Dos::write_seq(OpenFile& f, std::string_view bytes) {
       printers_.write(f.device.port, bytes);
       break;
     case DeviceKind::none:
-      f.write(f.pos, bytes);
+      f.write_buffered(f.pos, bytes);
       f.pos += static_cast<std::int64_t>(bytes.size());
       break;
     case DeviceKind::null:

@@ -96,6 +96,32 @@ TEST_F(RandomFileTest, RecordImagesAndErrors) {
   EXPECT_EQ(dos().lof(2), 190);  // nothing written by the failures
 }
 
+// Records read once are served from memory; every write still reaches the file at once, and
+// what one number writes, another number open on the same file reads, however far the file
+// grows past the end it had when it was read.
+TEST_F(RandomFileTest, RecordsKeptInMemoryFollowEveryWrite) {
+  write_host("c/LIST.OVF", "0123456789abcdefghij");
+  dos().open("LIST.OVF", FileMode::random, 1, 10);
+  dos().open("list.ovf", FileMode::random, 2, 10);
+  std::array<char, 10> image{};
+  dos().get_record(1, 2, image);  // keeps the file's only block, which ends the file
+  EXPECT_EQ(std::string(image.data(), 10), "abcdefghij");
+  dos().put_record(2, 2, "KLMNOPQRST");
+  EXPECT_EQ(read_host("c/LIST.OVF"), "0123456789KLMNOPQRST");  // written through
+  dos().get_record(1, 2, image);
+  EXPECT_EQ(std::string(image.data(), 10), "KLMNOPQRST");
+  // 5,000 records on: the records between read as NUL bytes, the new one as written
+  dos().put_record(1, 5000, "far");
+  dos().get_record(2, 3, image);
+  EXPECT_EQ(std::string(image.data(), 10), std::string(10, '\0'));
+  EXPECT_FALSE(dos().eof(2));
+  dos().get_record(2, 5000, image);
+  EXPECT_EQ(std::string(image.data(), 10), std::string("far\0\0\0\0\0\0\0", 10));
+  dos().get(1, 5001);
+  EXPECT_TRUE(dos().eof(1));
+  EXPECT_EQ(dos().lof(2), 50000);
+}
+
 TEST_F(RandomFileTest, BinaryAccessByBytePosition) {
   write_host("c/LIB.BIN", "0123456789");
   dos().open("LIB.BIN", FileMode::binary, 1);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <array>
 #include <functional>
 
 #include "platform/dos.h"
+#include "platform/file_services.h"
+#include "platform/line_reader.h"
 #include "platform/number_text.h"
 #include "tests/platform/dos_fixture.h"
 
@@ -73,6 +78,47 @@ TEST_F(TextIoTest, PrintWritesCrLfLinesAndTabsToColumns) {
   dos().open("OUT.TXT", FileMode::output, 1);  // output empties the file
   dos().close(1);
   EXPECT_EQ(read_host("c/OUT.TXT"), "");
+}
+
+// Sequential output collects in memory, yet every look at the file sees all that was printed:
+// its LOF, its size and lines by name, a reader by name, a SEEK back, and the next program.
+TEST_F(TextIoTest, BufferedOutputIsSeenWhereverTheFileIsLookedAt) {
+  dos().open("OUT.TXT", FileMode::output, 1);
+  dos().print_line(1, "one");
+  dos().print(1, "two");
+  EXPECT_EQ(dos().lof(1), 8);
+  EXPECT_EQ(FILESIZE("OUT.TXT"), 8);
+  EXPECT_EQ(line_count("OUT.TXT"), 2);
+  dos().print_line(1, "");
+  auto reader = LineReader::open("OUT.TXT");
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->read_piece().text, "one");
+  dos().seek(1, 2);
+  dos().print(1, "NE");
+  dos().flush_output();  // as at a program's hand-over
+  EXPECT_EQ(read_host("c/OUT.TXT"), "oNE\r\ntwo\r\n");
+  dos().seek(1, 11);
+  dos().print(1, "x");
+  dos().close(1);
+  EXPECT_EQ(read_host("c/OUT.TXT"), "oNE\r\ntwo\r\nx");
+}
+
+// A disk that fills while output is buffered gives the write's error at the flush: the close
+// raises 61 and the file is closed all the same.
+TEST_F(TextIoTest, AFullDiskShowsAtTheClose) {
+  dos().open("BIG.TXT", FileMode::output, 1);
+  dos().print(1, std::string(300, 'x'));  // buffered: no error yet
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int error = error_of([] { dos().close(1); });
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(error, 61);
+  EXPECT_FALSE(dos().is_open(1));
 }
 
 TEST_F(TextIoTest, NumbersRoundTripInThePrintAndWriteForms) {

@@ -47,7 +47,8 @@ for SYSCALL in write pwrite64; do
     checked=$((checked + 1))
   done
 done
-[ $checked -ge 10 ] || fail "only $checked writes in a transfer"
+# Output is buffered: a transfer of one client makes a handful of writes.
+[ $checked -ge 5 ] || fail "only $checked writes in a transfer"
 
 # Two transfers at once: the first is held up for four seconds once it has taken its lock (the
 # run's third flock: the state file's, the directory file's new file, the transfer's) while the

@@ -237,16 +237,29 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-std::optional<FileStamp> stamp_of(std::string_view dos_name) {
+std::optional<FileStamp> stamp_of(const std::filesystem::path& host) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  const auto ns = [](const timespec& t) {
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+  };
+  return FileStamp{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+// A file read for a library, by its host path, and its stamp before the read.
+struct StampedFile {
+  std::filesystem::path host;
+  FileStamp stamp;
+  bool unchanged() const { return stamp_of(host) == stamp; }
+};
+
+std::optional<StampedFile> stamped(std::string_view dos_name) {
   try {
     if (clean_dos_name(dos_name).empty()) return std::nullopt;
-    struct stat st {};
-    if (::stat(dos().host_path(dos_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-      return std::nullopt;
-    const auto ns = [](const timespec& t) {
-      return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-    };
-    return FileStamp{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+    std::filesystem::path host = dos().host_path(dos_name);
+    const std::optional<FileStamp> stamp = stamp_of(host);
+    if (!stamp) return std::nullopt;
+    return StampedFile{std::move(host), *stamp};
   } catch (const RuntimeError&) {
     return std::nullopt;
   }
@@ -255,9 +268,11 @@ std::optional<FileStamp> stamp_of(std::string_view dos_name) {
 struct OpenLibrary {
   std::string name;  // full DOS name of the ".hlp" file
   HelpFile file;
-  // The library's and its table's files as they were when they were read.
-  std::optional<FileStamp> library_stamp;
-  std::optional<FileStamp> table_stamp;
+  // The library's file and, for a compressed one, its table's, as they were when they were
+  // read (none when they could not be stamped: then the library is read again at its next open).
+  std::optional<StampedFile> library_file;
+  bool compressed = false;
+  std::optional<StampedFile> table_file;
 };
 
 std::vector<std::unique_ptr<OpenLibrary>>& open_libraries() {
@@ -275,16 +290,15 @@ std::vector<std::unique_ptr<OpenLibrary>>& closed_libraries() {
 }
 
 // The closed library of that name, taken out of the kept ones, when its files are unchanged.
-std::unique_ptr<OpenLibrary> reopen(const std::string& name, std::string_view library) {
+std::unique_ptr<OpenLibrary> reopen(const std::string& name) {
   auto& kept = closed_libraries();
   const auto it =
       std::find_if(kept.begin(), kept.end(), [&](const auto& l) { return l->name == name; });
   if (it == kept.end()) return nullptr;
   std::unique_ptr<OpenLibrary> found = std::move(*it);
   kept.erase(it);
-  if (!found->library_stamp || stamp_of(name) != found->library_stamp) return nullptr;
-  if (found->table_stamp && stamp_of(help_file_name(library, ".tbl")) != found->table_stamp)
-    return nullptr;
+  if (!found->library_file || !found->library_file->unchanged()) return nullptr;
+  if (found->compressed && (!found->table_file || !found->table_file->unchanged())) return nullptr;
   return found;
 }
 
@@ -332,12 +346,12 @@ void HLPREAD(std::string_view library, std::string_view key, std::string& buffer
       status = kTooMany;
       return;
     }
-    std::unique_ptr<OpenLibrary> fresh = reopen(*name, library);
+    std::unique_ptr<OpenLibrary> fresh = reopen(*name);
     if (!fresh) {
       fresh = std::make_unique<OpenLibrary>();
       fresh->name = *name;
       // Stamped before the read: a file changed meanwhile is read again next time.
-      fresh->library_stamp = stamp_of(*name);
+      fresh->library_file = stamped(*name);
       std::optional<std::string> bytes = read_whole_file(*name);
       if (!bytes) {
         lines = 0;
@@ -348,7 +362,8 @@ void HLPREAD(std::string_view library, std::string_view key, std::string& buffer
       std::optional<std::string> table;
       if (!plain) {
         const std::string table_name = help_file_name(library, ".tbl");
-        fresh->table_stamp = stamp_of(table_name);
+        fresh->compressed = true;
+        fresh->table_file = stamped(table_name);
         table = read_whole_file(table_name);
       }
       if (const std::int16_t loaded = fresh->file.load(std::move(*bytes), std::move(table));

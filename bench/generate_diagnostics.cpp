@@ -3,7 +3,7 @@
 
 #include "bench/generators.h"
 #include "bench/list_files.h"
-#include "tests/common/help_library_writer.h"
+#include "tests/support/help_library_writer.h"
 
 namespace bench {
 

@@ -2,7 +2,9 @@
 # run by case_driver (format in tests/cases/README.md) and labelled "cases" and "<family>", so
 # that `ctest -L calc1120` runs one family. Each run of a case leaves its folder under
 # <build>/tests/case_work/<family>.<name>/<run>.
-add_executable(case_driver ${CMAKE_CURRENT_SOURCE_DIR}/cases/case_driver.cpp)
+add_executable(case_driver ${CMAKE_CURRENT_SOURCE_DIR}/cases/case_parser.cpp
+                           ${CMAKE_CURRENT_SOURCE_DIR}/cases/case_runner.cpp
+                           ${CMAKE_CURRENT_SOURCE_DIR}/cases/case_compare.cpp)
 target_link_libraries(case_driver PRIVATE platform)
 
 file(GLOB_RECURSE case_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cases/*.case)

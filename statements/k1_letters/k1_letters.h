@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +124,35 @@ void K1NUMSS(Amount& pct, std::int16_t rec);
 // 546). rec as for K1NUMSS. On return, with STATECODE empty, the loss and profit shares as
 // fractions (percentage / 100); the incoming values are not used.
 void K1NUMSP(Amount& lossfrac, Amount& profitfrac, std::int16_t rec);
+
+// How one return type allocates its K-1 lines to a recipient (K1NUMSS, K1NUMSP): line k is amount
+// cell `lines` + k (k from 0 to `last`, but `skipped_first` and `skipped_last`), the share goes to
+// cell 3000 + k, and line `running_line` takes the running total of the shares of lines 3, 4, 5
+// and 8 where no entered share replaces it. By the return's mode: override, the entered share or
+// the plain one; remainder, what cell `remainder_cells` + k leaves the recipient, or the entered
+// share of a line whose flag cell `remainder_flags` + k is 1 (without one: 0 when
+// `flagged_without_entry_is_zero`, else as an unflagged line); special, the entered share, else for
+// a line with a specially allocated amount in cell `special_cells` + k its special share, else the
+// plain one; otherwise the plain share. `own_rule`, when set, gives a line's share first (true).
+struct K1Allocation {
+  int lines = 0;
+  int last = 0;
+  int skipped_first = -1;
+  int skipped_last = -1;
+  int running_line = 0;
+  int remainder_cells = 0;
+  int remainder_flags = 0;
+  bool flagged_without_entry_is_zero = false;
+  int special_cells = 0;
+  bool override_mode = false;
+  bool remainder_mode = false;
+  bool special_mode = false;
+  std::function<Amount(Amount line)> plain;
+  std::function<std::optional<Amount>(int k)> entered;
+  std::function<Amount(int k, Amount line)> special_share;
+  std::function<bool(int k, Amount line, Amount& share)> own_rule;
+};
+void allocate_k1_lines(const K1Allocation& rules);
 
 // Does nothing; kept with the module's other routines.
 void K1NOP(std::int16_t unused);

@@ -95,46 +95,44 @@ PartnerShares partner_shares(std::int16_t record) {
   return p;
 }
 
-// Cells 3000 to 3048: the partner's share of each K-1 line 400 + k by the allocation mode.
+// Cells 3000 to 3048: the partner's share of each K-1 line 400 + k by the allocation mode; line
+// 27 only for a partner of kind A, I or P with TVA(63) "1", unless an entered share overrides.
 void line_shares(const PartnerShares& p) {
-  const StateBlock& s = state();
-  Amount running;
-  for (int k = 0; k <= 48; ++k) {
-    if (k == 45 || k == 46) continue;
-    const Amount line = amount_cell(400 + k);
-    Amount share;
-    if (k == 27 && (p.override_mode || p.special_mode) && p.entered(27)) {
+  K1Allocation rules;
+  rules.lines = 400;
+  rules.last = 48;
+  rules.skipped_first = 45;
+  rules.skipped_last = 46;
+  rules.running_line = 17;
+  rules.remainder_cells = 460;
+  rules.remainder_flags = 850;
+  rules.flagged_without_entry_is_zero = true;
+  rules.special_cells = 800;
+  rules.override_mode = p.override_mode;
+  rules.remainder_mode = p.remainder_mode;
+  rules.special_mode = p.special_mode;
+  rules.plain = [&p](Amount line) { return p.by_sign(line); };
+  rules.entered = [&p](int k) { return p.entered(k); };
+  rules.special_share = [&p](int k, Amount line) {
+    if (line > Amount{})
+      return p.special_rest(line, amount_cell(800 + k), p.pf, amount_cell(900 + k));
+    if (line < Amount{})
+      return p.special_rest(line, amount_cell(800 + k), p.lf, amount_cell(950 + k));
+    return Amount{};
+  };
+  rules.own_rule = [&p](int k, Amount line, Amount& share) {
+    if (k != 27) return false;
+    const StateBlock& s = state();
+    if ((p.override_mode || p.special_mode) && p.entered(27)) {
       share = *p.entered(27);
-    } else if (k == 27) {
+    } else {
       const std::string_view kind = s.TVA(64);
       if (std::string_view(s.TVA(63)) == "1" && (kind == "A" || kind == "I" || kind == "P"))
         share = p.entered(27).value_or(p.by_sign(line));
-    } else if (p.override_mode) {
-      share = p.entered(k).value_or(k == 17 ? running : p.by_sign(line));
-    } else if (p.remainder_mode) {
-      if (set(amount_cell(850 + k)))
-        share = p.entered(k).value_or(Amount{});
-      else
-        share = k == 17 ? running : amount_cell(460 + k);
-    } else if (p.special_mode) {
-      if (const std::optional<Amount> own = p.entered(k)) {
-        share = *own;
-      } else if (k == 17) {
-        share = running;
-      } else if (!amount_cell(800 + k).is_zero()) {
-        if (line > Amount{})
-          share = p.special_rest(line, amount_cell(800 + k), p.pf, amount_cell(900 + k));
-        else if (line < Amount{})
-          share = p.special_rest(line, amount_cell(800 + k), p.lf, amount_cell(950 + k));
-      } else {
-        share = p.by_sign(line);
-      }
-    } else {
-      share = k == 17 ? running : p.by_sign(line);
     }
-    if (k == 3 || k == 4 || k == 5 || k == 8) running += share;
-    amount_cell(3000 + k) = share;
-  }
+    return true;
+  };
+  allocate_k1_lines(rules);
   amount_cell(3001) = amount_cell(546);
 }
 

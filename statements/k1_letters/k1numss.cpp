@@ -63,39 +63,25 @@ void K1NUMSS(Amount& pct, std::int16_t rec) {
                            amount_cell(750 + k).to_double() / 100);
       return std::nullopt;
     };
-    const bool override_mode = set(amount_cell(1358)) || set(amount_cell(3046));
-    const bool remainder_mode =
-        amount_cell(796) == Amount{100} && amount_cell(1356) == Amount{record};
-    const bool special_mode = set(amount_cell(1357));
-    Amount running;
-    for (int k = 0; k <= 42; ++k) {
-      const Amount line = amount_cell(750 + k);
-      const Amount plain = share_round(line.to_double() * f);
-      Amount share;
-      if (override_mode) {
-        share = entered(k).value_or(k == 16 ? running : plain);
-      } else if (remainder_mode) {
-        const std::optional<Amount> own = set(amount_cell(1450 + k)) ? entered(k) : std::nullopt;
-        share = own.value_or(k == 16 ? running : amount_cell(801 + k));
-      } else if (special_mode) {
-        if (const std::optional<Amount> own = entered(k)) {
-          share = *own;
-        } else if (k == 16) {
-          share = running;
-        } else if (!amount_cell(1400 + k).is_zero()) {
-          const double over = amount_cell(1500 + k).to_double() / 100;
-          share = amount_cell(1500 + k).is_zero()
-                      ? Amount{}
-                      : share_round((line - amount_cell(1400 + k)).to_double() * f / over);
-        } else {
-          share = plain;
-        }
-      } else {
-        share = k == 16 ? running : plain;
-      }
-      if (k == 3 || k == 4 || k == 5 || k == 8) running += share;
-      amount_cell(3000 + k) = share;
-    }
+    K1Allocation rules;
+    rules.lines = 750;
+    rules.last = 42;
+    rules.running_line = 16;
+    rules.remainder_cells = 801;
+    rules.remainder_flags = 1450;
+    rules.special_cells = 1400;
+    rules.override_mode = set(amount_cell(1358)) || set(amount_cell(3046));
+    rules.remainder_mode = amount_cell(796) == Amount{100} && amount_cell(1356) == Amount{record};
+    rules.special_mode = set(amount_cell(1357));
+    rules.plain = [f](Amount line) { return share_round(line.to_double() * f); };
+    rules.entered = entered;
+    rules.special_share = [f](int k, Amount line) {
+      const Amount over = amount_cell(1500 + k);
+      return over.is_zero() ? Amount{}
+                            : share_round((line - amount_cell(1400 + k)).to_double() * f /
+                                          (over.to_double() / 100));
+    };
+    allocate_k1_lines(rules);
     if (is_filled(s.TVD(260))) amount_cell(3042) = typed_number(s.TVD(260));
     for (int k = 0; k <= 2; ++k) amount_cell(3043 + k) = typed_number(s.TVD(261 + k));
     amount_cell(3001) = amount_cell(608);

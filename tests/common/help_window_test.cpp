@@ -17,8 +17,8 @@
 #include "platform/help_library.h"
 #include "platform/screen.h"
 #include "programs/cli/taxsuite_cli.h"
-#include "tests/common/help_library_writer.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/help_library_writer.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

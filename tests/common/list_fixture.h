@@ -19,6 +19,7 @@
 #include "platform/screen.h"
 #include "platform/windows.h"
 #include "tests/platform/dos_fixture.h"
+#include "tests/support/list_writer.h"
 
 namespace ts::testing {
 
@@ -71,13 +72,8 @@ class ListTest : public DosTest {
   static OVFREC entry(int list, std::int32_t next, std::int32_t previous,
                       std::string_view description, std::string_view amount,
                       std::string_view second = "") {
-    OVFREC rec;
-    rec.set_next(next);
+    OVFREC rec = list_entry(next, list, description, amount, second);
     rec.set_previous(previous);
-    rec.set_list(list);
-    rec.set_description(description);
-    rec.set_first_amount_text(amount);
-    rec.set_field(61, 10, second);
     return rec;
   }
   void write_ovf(std::string_view ext, const std::vector<OVFREC>& records) const {

@@ -12,7 +12,7 @@
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "programs/cli/taxsuite_cli.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

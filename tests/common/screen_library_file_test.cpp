@@ -8,7 +8,7 @@
 #include "common/state_block.h"
 #include "platform/dos_fixture.h"
 #include "platform/screen.h"
-#include "tests/common/slb_writer.h"
+#include "tests/support/slb_writer.h"
 
 namespace ts {
 namespace {

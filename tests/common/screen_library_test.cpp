@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "tests/common/slb_writer.h"
+#include "tests/support/slb_writer.h"
 
 namespace ts {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/help_library.h"
 #include "programs/cli/taxsuite_cli.h"
 #include "programs/program_table.h"
-#include "tests/common/help_library_writer.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/help_library_writer.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

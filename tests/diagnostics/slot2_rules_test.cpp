@@ -11,7 +11,7 @@
 #include "diagnostics/program/program.h"
 #include "platform/dos.h"
 #include "platform/strings.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

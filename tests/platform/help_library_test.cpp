@@ -7,8 +7,8 @@
 
 #include "platform/dos.h"
 #include "platform/platform_reset.h"
-#include "tests/common/help_library_writer.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/help_library_writer.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

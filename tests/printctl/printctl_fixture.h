@@ -19,8 +19,8 @@
 #include "printctl/front_end/front_end.h"
 #include "printctl/selection/selection.h"
 #include "programs/cli/taxsuite_cli.h"
-#include "tests/common/slb_writer.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/slb_writer.h"
+#include "tests/support/test_files.h"
 
 namespace ts::printctl_test {
 

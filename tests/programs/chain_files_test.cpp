@@ -16,7 +16,7 @@
 #include "platform/rt_error.h"
 #include "platform/screen.h"
 #include "programs/cli/taxsuite_cli.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "programs/cli/taxsuite_cli.h"
 #include "programs/program_table.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/state_file.h"
 #include "platform/state_lock.h"
 #include "programs/cli/taxsuite_cli.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

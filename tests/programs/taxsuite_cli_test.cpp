@@ -18,7 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
 #include "platform/state_file.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/command_output.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

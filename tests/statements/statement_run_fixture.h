@@ -17,7 +17,9 @@
 #include "platform/json.h"
 #include "platform/strings.h"
 #include "programs/cli/taxsuite_cli.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/list_writer.h"
+#include "tests/support/taxsuite_run.h"
+#include "tests/support/test_files.h"
 
 namespace ts::testing {
 
@@ -64,7 +66,7 @@ inline std::string footer(int next_page, std::size_t width = 80) {
 
 inline const std::string kFormFeed = "\f\r\n";
 
-class StatementRunTest : public ::testing::Test {
+class StatementRunTest : public TaxsuiteRunTest {
  public:
   // A Form 1041 return whose channel 1 writes ST1.PRT, 80 columns, on page `page`; `channels`
   // adds further channels, `extra` further members.
@@ -77,76 +79,18 @@ class StatementRunTest : public ::testing::Test {
   }
 
  protected:
-  void SetUp() override {
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("taxsuite_stmt_");
-  }
-  void TearDown() override {
-    reset_all();
-    fs::remove_all(dir_);
-  }
+  StatementRunTest() : TaxsuiteRunTest("taxsuite_stmt_") {}
 
   // Runs `program` on the state file `state`, with further command-line options.
   int run(const std::string& program, const std::string& state,
           const std::vector<std::string>& options = {}) {
-    write_file(dir_ / "S.json", state);
-    return run_again(program, options);
+    return run_program(program, state, options);
   }
   // Runs on the state file as the last run left it.
   int run_again(const std::string& program, const std::vector<std::string>& options = {}) {
-    std::vector<std::string> args = {
-        "run", program, "--state", (dir_ / "S.json").string(), "--drive", "C=" + dir_.string()};
-    args.insert(args.end(), options.begin(), options.end());
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+    return rerun_program(program, options);
   }
   std::string file(const std::string& name) const { return read_file(dir_ / name); }
-  // A cell of the state file as the run left it: the member, its entry and the record's field,
-  // as the text of the JSON value; "-" when the file does not hold it.
-  std::string saved(std::string_view member, std::string_view entry = {},
-                    std::string_view field = {}) const {
-    const json::Value state = json::parse(file("S.json"));
-    const json::Value* v = state.find(member);
-    if (v != nullptr && !entry.empty()) v = v->find(entry);
-    if (v != nullptr && !field.empty()) v = v->find(field);
-    return v == nullptr ? "-" : v->text();
-  }
-
-  fs::path dir_;
-  ProgramRegistry registry_;
-  std::ostringstream out_;
-  std::ostringstream err_;
 };
-
-// Overflow records written end to end as a list file.
-inline void write_records(const fs::path& path, const std::vector<OVFREC>& records) {
-  std::string bytes;
-  for (const OVFREC& r : records) bytes += r.bytes();
-  write_file(path, bytes);
-}
-
-// A numbered-list record.
-inline OVFREC list_entry(std::int32_t next, int list, std::string_view description,
-                         std::string_view amount, std::string_view second = "") {
-  OVFREC r;
-  r.set_next(next);
-  r.set_list(list);
-  r.set_description(description);
-  r.set_first_amount_text(amount);
-  r.set_field(61, 10, second);
-  return r;
-}
-
-// A list table file of 150 lines, the given entries' first records set.
-inline std::string list_table(const std::map<int, int>& firsts) {
-  std::string text;
-  for (int k = 1; k <= 150; ++k) {
-    const auto it = firsts.find(k);
-    text += it == firsts.end() ? " 0,  0,  0\r\n"
-                               : concat({" ", std::to_string(it->second), ",  0,  0\r\n"});
-  }
-  return text;
-}
 
 }  // namespace ts::testing

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/strings.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace ts::testing {
 

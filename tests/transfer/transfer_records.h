@@ -13,7 +13,7 @@
 
 #include "platform/strings.h"
 #include "programs/transfer/rostenb.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/transfer/transfer_definitions.h"
 #include "tests/transfer/transfer_run_fixture.h"
 

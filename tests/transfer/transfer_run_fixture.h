@@ -13,7 +13,8 @@
 #include "common/reset_all.h"
 #include "platform/dos.h"
 #include "programs/cli/taxsuite_cli.h"
-#include "tests/programs/test_files.h"
+#include "tests/support/taxsuite_run.h"
+#include "tests/support/test_files.h"
 
 namespace ts::testing {
 
@@ -21,17 +22,14 @@ namespace fs = std::filesystem;
 using testing_files::read_file;
 using testing_files::write_file;
 
-class TransferRunTest : public ::testing::Test {
+class TransferRunTest : public TaxsuiteRunTest {
  protected:
+  TransferRunTest() : TaxsuiteRunTest("taxsuite_transfer_") {}
+
   void SetUp() override {
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("taxsuite_transfer_");
+    TaxsuiteRunTest::SetUp();
     fs::create_directories(dir_ / "c");
     fs::create_directories(dir_ / "d");
-  }
-  void TearDown() override {
-    reset_all();
-    fs::remove_all(dir_);
   }
 
   fs::path c(const std::string& name = "") const {
@@ -47,26 +45,15 @@ class TransferRunTest : public ::testing::Test {
           const std::vector<std::string>& options = {}) {
     registry_ = ProgramRegistry();
     registry_.add("T", std::move(body));
-    write_file(dir_ / "S.json", state);
-    std::vector<std::string> args = {"run",     "T",
-                                     "--state", (dir_ / "S.json").string(),
-                                     "--drive", "C=" + c().string(),
-                                     "--drive", "D=" + d().string()};
-    args.insert(args.end(), options.begin(), options.end());
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+    std::vector<std::string> all = {"--drive", "D=" + d().string()};
+    all.insert(all.end(), options.begin(), options.end());
+    return run_program("T", state, all, c());
   }
   // The run's exit status must be 0 ("start T", "end").
   void run_ok(std::function<void()> body, const std::string& state = "{}",
               const std::vector<std::string>& options = {}) {
     ASSERT_EQ(run(std::move(body), state, options), 0) << out_.str() << err_.str();
   }
-
-  fs::path dir_;
-  ProgramRegistry registry_;
-  std::ostringstream out_;
-  std::ostringstream err_;
 };
 
 }  // namespace ts::testing

@@ -1,4 +1,4 @@
-#include "tests/common/slb_writer.h"
+#include "tests/support/slb_writer.h"
 
 #include <stdexcept>
 #include <string_view>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A calculation killed at every rename and every fsync of its save (the client files, the state
 # file, the stamp last): a rerun of the same command recomputes or finds the computed amounts in
-# the state, the return data file is whole, no stamp vouches for amounts the state lacks, and a
-# rerun that saves a file removes the leftovers of the killed save of that file.
+# the state, the return data file is whole and keeps its mode, no stamp vouches for amounts the
+# state lacks, the killed save's new files have the mode of the files they replace, and a rerun
+# that saves a file removes the leftovers of the killed save of that file.
 source "$(dirname "$0")/lib.sh"
 need_strace
 
@@ -20,8 +21,10 @@ fixture() {
 JSON
   dos_file "$dir/K1.LAY" "18,3" "D,283" "A,62" "X,2"
   dos_file "$dir/K1.DAT" "60             N" "40             N"
-  # An earlier save of the return: the rerun must not take it for the new one.
+  # An earlier save of the return, private: the rerun must not take it for the new one, and
+  # the new files of its save are as private as it is.
   dos_file "$dir/SM00001S" "OLD RETURN"
+  chmod 600 "$dir/SM00001S"
 }
 ARGS=(run SVORN --stub SVORN0=SVORN1 --stub SVORN3=SVORN4 --keys '{Esc}')
 computed() { grep -q '"14": "3938"' "$1/STATE.json"; }
@@ -39,6 +42,9 @@ for SYSCALL in rename fsync; do
     dir="$WORK/$SYSCALL-$n"
     fixture "$dir"
     run_killed "$dir" "$n" "${ARGS[@]}"
+    for f in $(leftovers "$dir" | grep '^\.SM00001S\.[0-9a-f]*$' || true); do
+      [ "$(mode_of "$dir/$f")" = 600 ] || fail "$SYSCALL $n: the new file $f is $(mode_of "$dir/$f")"
+    done
     state_had_results=no
     computed "$dir" && state_had_results=yes
     if [ -f "$dir/SM00001S.CLC" ] && [ $state_had_results = no ]; then
@@ -49,6 +55,7 @@ for SYSCALL in rename fsync; do
     computed "$dir" || fail "$SYSCALL $n: the rerun's state lacks the computed amounts"
     cmp -s "$dir/SM00001S" "$WORK/reference/SM00001S" ||
       fail "$SYSCALL $n: the return data file differs from an uninterrupted run's"
+    [ "$(mode_of "$dir/SM00001S")" = 600 ] || fail "$SYSCALL $n: the return data file lost its mode"
     if [ -f "$dir/SM00001S.CLC" ]; then
       cmp -s "$dir/SM00001S.CLC" "$WORK/reference/SM00001S.CLC" || fail "$SYSCALL $n: stamp"
     fi

@@ -50,13 +50,13 @@ done
 # Output is buffered: a transfer of one client makes a handful of writes.
 [ $checked -ge 5 ] || fail "only $checked writes in a transfer"
 
-# Two transfers at once: the first is held up for four seconds once it has taken its lock (the
+# Two transfers at once: the first is held up for six seconds once it has taken its lock (the
 # run's third flock: the state file's, the directory file's new file, the transfer's) while the
 # second starts on its own state file.
 dir="$WORK/two"
 fixture "$dir"
 cp "$dir/STATE.json" "$dir/SECOND.json"
-(cd "$dir" && strace -f -qq -o /dev/null -e trace=flock -e inject=flock:delay_exit=4000000:when=3 \
+(cd "$dir" && strace -f -qq -o /dev/null -e trace=flock -e inject=flock:delay_exit=6000000:when=3 \
    "$TAXSUITE" "${ARGS[@]}" </dev/null >"$dir/first.out" 2>&1) &
 first=$!
 held=no

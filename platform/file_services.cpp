@@ -277,7 +277,8 @@ StagedTemp write_beside(std::string_view name, std::string_view fault_name,
     return about_file(name, [&] {
       const FileRef dst = save_target(name, fault_name);
       StagedTemp temp;
-      if (const int err = StagedTemp::create(dst.host, 0666, temp); err != 0)
+      const fs::path& root = dos().drives().root(dst.path.drive);
+      if (const int err = StagedTemp::create(dst.host, 0666, temp, root); err != 0)
         raise_error(dos_error_from_errno(err), dst.host.parent_path().string());
       if (const int err = temp.write_and_sync(bytes); err != 0)
         raise_error(dos_error_from_errno(err), dst.path.text());

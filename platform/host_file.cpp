@@ -5,12 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <random>
 #include <utility>
 
 #include "platform/rt_error.h"
-#include "platform/strings.h"
 
 namespace ts {
 
@@ -45,32 +42,6 @@ int dos_error_from_errno(int err) noexcept {
     default:
       return 57;
   }
-}
-
-int open_unique_beside(const std::filesystem::path& target, unsigned mode,
-                       std::filesystem::path& created) noexcept {
-  try {
-    static thread_local std::mt19937_64 random{std::random_device{}() ^
-                                               static_cast<unsigned>(::getpid())};
-    const std::filesystem::path folder = target.parent_path();
-    const std::string base = concat({".", target.filename().string(), "."});
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      char suffix[17];
-      std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-      std::filesystem::path candidate = folder / (base + suffix);
-      const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                            static_cast<mode_t>(mode));
-      if (fd >= 0) {
-        created = std::move(candidate);
-        return fd;
-      }
-      if (errno != EEXIST) return -1;
-    }
-    errno = EEXIST;
-  } catch (...) {
-    errno = ENOMEM;
-  }
-  return -1;
 }
 
 namespace {
@@ -127,13 +98,6 @@ HostFile HostFile::open_in_drive(const std::filesystem::path& root,
                                  bool truncate) {
   const int flags = open_flags(access, create, truncate, true);
   return opened(open_beneath(root, path, flags, 0666), path, true);
-}
-
-HostFile HostFile::create_beside(const std::filesystem::path& target,
-                                 std::filesystem::path& created) {
-  const int fd = open_unique_beside(target, 0666, created);
-  if (fd < 0) raise_errno(target.parent_path().string());
-  return HostFile(fd);
 }
 
 HostFile::HostFile(HostFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

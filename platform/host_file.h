@@ -13,13 +13,6 @@ namespace ts {
 // The run-time error number for a host errno value.
 int dos_error_from_errno(int err) noexcept;
 
-// Creates a new file for writing beside `target` (in the same folder, so that a rename can put
-// it in the target's place) under a hidden name of its own: "." + the target's name + a random
-// suffix, created exclusively, so that saves running side by side never share one. The mode
-// is `mode` less the umask. Returns the descriptor and sets `created`, or -1 with errno set.
-int open_unique_beside(const std::filesystem::path& target, unsigned mode,
-                       std::filesystem::path& created) noexcept;
-
 // Opens `path`, a location inside the folder `root` (both absolute), with open(2) `flags`:
 // symbolic links on the way are resolved first and must stay inside `root`, then the open
 // goes relative to `root` and follows no link, so that a link swapped in meanwhile is refused
@@ -42,9 +35,6 @@ class HostFile {
   static HostFile open_in_drive(const std::filesystem::path& root,
                                 const std::filesystem::path& path, Access access, bool create,
                                 bool truncate);
-  // A new file of its own beside `target` (open_unique_beside, mode 0666 less the umask).
-  static HostFile create_beside(const std::filesystem::path& target,
-                                std::filesystem::path& created);
 
   HostFile(HostFile&& other) noexcept;
   HostFile& operator=(HostFile&& other) noexcept;

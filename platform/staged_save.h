@@ -33,21 +33,27 @@ class StagedTemp {
   ~StagedTemp();
 
   // The new file for replacing `target`, the leftovers of earlier saves of `target` removed.
-  // 0, or the errno value of the failure (nothing is left then).
-  static int create(const std::filesystem::path& target, unsigned new_mode, StagedTemp& out);
+  // With `root` (the folder of the drive that holds `target`) the target's folder is opened
+  // beneath it, following no link out of it, and the new file, the rename and the folder's sync
+  // go through that open folder. 0, or the errno value of the failure (nothing is left then).
+  static int create(const std::filesystem::path& target, unsigned new_mode, StagedTemp& out,
+                    const std::filesystem::path& root = {});
 
   bool is_open() const noexcept { return fd_ >= 0; }
   const std::filesystem::path& path() const noexcept { return path_; }
   // Writes all of `bytes` and forces them onto the disk: 0 or the errno value.
   int write_and_sync(std::string_view bytes) noexcept;
-  // Renames the new file onto `target` and forces the folder onto the disk: 0 or the errno
-  // value (the new file is deleted then). The object holds nothing afterwards.
+  // Renames the new file onto `target` (the name it was created for, in the same folder) and
+  // forces the folder onto the disk: 0 or the errno value (the new file is deleted then). The
+  // object holds nothing afterwards.
   int commit(const std::filesystem::path& target) noexcept;
   // Deletes the new file now.
   void discard() noexcept;
 
  private:
   int fd_ = -1;
+  int folder_ = -1;
+  std::string name_;
   std::filesystem::path path_;
 };
 

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <random>
 #include <utility>
 
 #include "platform/folder_index.h"
@@ -26,21 +28,28 @@ bool is_hex_suffix(std::string_view text) {
   return true;
 }
 
+std::string random_suffix() {
+  static thread_local std::mt19937_64 random{std::random_device{}() ^
+                                             static_cast<unsigned>(::getpid())};
+  char suffix[kSuffixDigits + 1];
+  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+  return suffix;
+}
+
 // Names in a folder that have the pattern of a staged save's new file, found once per folder
 // and run: a leftover can only come from a run that ended before this one looked.
 class Leftovers {
  public:
-  // Removes the leftovers of `target` that no live save holds.
-  void remove_for(const std::filesystem::path& target) {
+  // Removes the leftovers of the file `name` of the open folder `folder` that no live save holds.
+  void remove_for(int folder, const std::filesystem::path& folder_path, std::string_view name) {
     const std::lock_guard guard(mutex_);
-    const std::string folder = target.parent_path().string();
-    auto found = folders_.find(folder);
-    if (found == folders_.end()) found = folders_.emplace(folder, scan(folder)).first;
-    const std::string prefix = concat({".", target.filename().string(), "."});
+    auto found = folders_.find(folder_path.string());
+    if (found == folders_.end()) found = folders_.emplace(folder_path.string(), scan(folder)).first;
+    const std::string prefix = concat({".", name, "."});
     auto& names = found->second;
     for (auto it = names.begin(); it != names.end();) {
       if (it->size() == prefix.size() + kSuffixDigits && it->starts_with(prefix)) {
-        remove_if_unheld(target.parent_path() / *it);
+        remove_if_unheld(folder, folder_path, *it);
         it = names.erase(it);
       } else {
         ++it;
@@ -54,10 +63,15 @@ class Leftovers {
   }
 
  private:
-  static std::vector<std::string> scan(const std::string& folder) {
+  static std::vector<std::string> scan(int folder) {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return names;
+    const int own = ::dup(folder);
+    if (own < 0) return names;
+    DIR* dir = ::fdopendir(own);
+    if (dir == nullptr) {
+      ::close(own);
+      return names;
+    }
     while (const dirent* entry = ::readdir(dir)) {
       const std::string_view name = entry->d_name;
       if (!name.starts_with('.') || name.size() < kSuffixDigits + 3) continue;
@@ -69,16 +83,18 @@ class Leftovers {
   }
 
   // A live save holds its new file locked; a file nobody holds belongs to a save that ended.
-  static void remove_if_unheld(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  static void remove_if_unheld(int folder, const std::filesystem::path& folder_path,
+                               const std::string& name) {
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     struct stat opened {};
     struct stat named {};
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-      ::unlink(path.c_str());
-      folder_index().removed(path);
+      ::unlinkat(folder, name.c_str(), 0);
+      folder_index().removed(folder_path / name);
     }
     ::close(fd);
   }
@@ -92,11 +108,7 @@ Leftovers& leftovers() {
   return instance;
 }
 
-}  // namespace
-
-void take_owner_and_mode(int fd, const std::filesystem::path& like) noexcept {
-  struct stat st {};
-  if (::stat(like.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+void take_owner_and_mode_of(int fd, const struct stat& st) noexcept {
   // Root may give the file its owner back; anyone may keep a group they belong to. A change of
   // owner clears the set-id bits, so the mode comes last.
   const bool owner_kept = ::geteuid() == 0 && ::fchown(fd, st.st_uid, st.st_gid) == 0;
@@ -106,18 +118,42 @@ void take_owner_and_mode(int fd, const std::filesystem::path& like) noexcept {
   ::fchmod(fd, st.st_mode & 07777);
 }
 
+// The folder of a save, open for the new file, the rename and the folder's sync; beneath the
+// drive's folder `root` when there is one, so that a link swapped in on the way is refused.
+int open_folder(const std::filesystem::path& folder, const std::filesystem::path& root) {
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  if (root.empty() || folder.lexically_normal() == root.lexically_normal())
+    return ::open(folder.empty() ? "." : folder.c_str(), kFlags);
+  return open_beneath(root, folder, kFlags, 0);
+}
+
+int force_folder(int folder) noexcept {
+  // Some file systems cannot force a folder; what they hold is then as safe as they make it.
+  if (::fsync(folder) != 0 && errno != EINVAL && errno != ENOTSUP) return errno;
+  return 0;
+}
+
+}  // namespace
+
+void take_owner_and_mode(int fd, const std::filesystem::path& like) noexcept {
+  struct stat st {};
+  if (::stat(like.c_str(), &st) == 0 && S_ISREG(st.st_mode)) take_owner_and_mode_of(fd, st);
+}
+
 int sync_folder(const std::filesystem::path& folder) noexcept {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
-  int result = 0;
-  // Some file systems cannot force a folder; what they hold is then as safe as they make it.
-  if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) result = errno;
+  const int result = force_folder(fd);
   ::close(fd);
   return result;
 }
 
 StagedTemp::StagedTemp(StagedTemp&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {
+    : fd_(std::exchange(other.fd_, -1)),
+      folder_(std::exchange(other.folder_, -1)),
+      name_(std::move(other.name_)),
+      path_(std::move(other.path_)) {
+  other.name_.clear();
   other.path_.clear();
 }
 
@@ -125,7 +161,10 @@ StagedTemp& StagedTemp::operator=(StagedTemp&& other) noexcept {
   if (this != &other) {
     discard();
     fd_ = std::exchange(other.fd_, -1);
+    folder_ = std::exchange(other.folder_, -1);
+    name_ = std::move(other.name_);
     path_ = std::move(other.path_);
+    other.name_.clear();
     other.path_.clear();
   }
   return *this;
@@ -136,38 +175,54 @@ StagedTemp::~StagedTemp() {
 }
 
 void StagedTemp::discard() noexcept {
-  if (!path_.empty()) {
-    ::unlink(path_.c_str());
+  if (!name_.empty() && folder_ >= 0) {
+    ::unlinkat(folder_, name_.c_str(), 0);
     folder_index().removed(path_);
   }
   if (fd_ >= 0) ::close(fd_);
+  if (folder_ >= 0) ::close(folder_);
   fd_ = -1;
+  folder_ = -1;
+  name_.clear();
   path_.clear();
 }
 
-int StagedTemp::create(const std::filesystem::path& target, unsigned new_mode, StagedTemp& out) {
+int StagedTemp::create(const std::filesystem::path& target, unsigned new_mode, StagedTemp& out,
+                       const std::filesystem::path& root) {
   out.discard();
-  leftovers().remove_for(target);
+  const std::string target_name = target.filename().string();
+  StagedTemp temp;
+  temp.folder_ = open_folder(target.parent_path(), root);
+  if (temp.folder_ < 0) return errno;
+  leftovers().remove_for(temp.folder_, target.parent_path(), target_name);
   struct stat st {};
-  const bool replaces = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-  const unsigned mode = replaces ? (st.st_mode & 0777) : new_mode;
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    std::filesystem::path created;
-    const int fd = open_unique_beside(target, mode, created);
-    if (fd < 0) return errno;
-    StagedTemp temp;
+  const bool replaces =
+      ::fstatat(temp.folder_, target_name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode);
+  const mode_t mode = replaces ? (st.st_mode & 0777) : static_cast<mode_t>(new_mode);
+  const std::string base = concat({".", target_name, "."});
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = base + random_suffix();
+    const int fd = ::openat(temp.folder_, name.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return errno;
+    }
     temp.fd_ = fd;
-    temp.path_ = std::move(created);
+    temp.name_ = std::move(name);
+    temp.path_ = target.parent_path() / temp.name_;
     folder_index().added(temp.path_, EntryKind::file);
     if (::flock(fd, LOCK_EX) != 0) return errno;
     // Another run's removal of leftovers may have taken the name before the lock was held.
     struct stat own {};
     if (::fstat(fd, &own) != 0) return errno;
     if (own.st_nlink == 0) {
-      temp.path_.clear();
+      folder_index().removed(temp.path_);
+      temp.name_.clear();
+      ::close(std::exchange(temp.fd_, -1));
       continue;
     }
-    if (replaces) take_owner_and_mode(fd, target);
+    if (replaces) take_owner_and_mode_of(fd, st);
     out = std::move(temp);
     return 0;
   }
@@ -187,15 +242,17 @@ int StagedTemp::write_and_sync(std::string_view bytes) noexcept {
 }
 
 int StagedTemp::commit(const std::filesystem::path& target) noexcept {
-  if (::rename(path_.c_str(), target.c_str()) != 0) {
+  const std::string target_name = target.filename().string();
+  if (::renameat(folder_, name_.c_str(), folder_, target_name.c_str()) != 0) {
     const int err = errno;
     discard();
     return err;
   }
   folder_index().renamed(path_, target);
-  path_.clear();
+  name_.clear();
+  const int result = force_folder(folder_);
   discard();
-  return sync_folder(target.parent_path());
+  return result;
 }
 
 void reset_leftover_scans() noexcept {

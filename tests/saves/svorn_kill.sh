@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A calculation killed at every rename and every fsync of its save (the client files, the state
+# A calculation killed at every rename (renameat) and every fsync of its save (the client files, the state
 # file, the stamp last): a rerun of the same command recomputes or finds the computed amounts in
 # the state, the return data file is whole and keeps its mode, no stamp vouches for amounts the
 # state lacks, the killed save's new files have the mode of the files they replace, and a rerun
@@ -34,7 +34,7 @@ fixture "$WORK/reference"
 computed "$WORK/reference" || fail "the reference run did not compute the tax"
 
 checked=0
-for SYSCALL in rename fsync; do
+for SYSCALL in renameat fsync; do
 
   fixture "$WORK/count" && calls=$(count_calls "$WORK/count" "${ARGS[@]}")
   [ "$calls" -ge 4 ] || fail "only $calls ${SYSCALL} calls in a run"

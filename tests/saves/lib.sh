@@ -4,6 +4,9 @@ set -euo pipefail
 
 TAXSUITE=$1
 WORK=$2
+# LeakSanitizer cannot run under ptrace: a sanitizer build traced by strace would end on its
+# fatal error instead of the run's own end.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 rm -rf "$WORK"
 mkdir -p "$WORK"
 

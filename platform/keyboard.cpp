@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include "platform/clock.h"
+#include "platform/stop_signals.h"
 
 namespace ts {
 
@@ -81,6 +82,7 @@ void Keyboard::begin_wait() {
 }
 
 bool Keyboard::look() {
+  check_stop();
   if (!buffer_.empty()) return true;
   begin_wait();
   if (auto key = source_->poll()) {

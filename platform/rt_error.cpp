@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/stop_signals.h"
+
 namespace ts {
 
 namespace {
@@ -102,6 +104,7 @@ void resume_at(int point) {
 
 namespace detail {
 RetryScope::RetryScope() {
+  check_stop();  // every operation of the run time is where a signal stops the programs
   ++trap_state().retry_depth;
 }
 RetryScope::~RetryScope() {

@@ -9,6 +9,8 @@
 #include "platform/error_texts.h"
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
+#include "platform/stop_signals.h"
+#include "platform/strings.h"
 
 namespace ts {
 
@@ -96,7 +98,8 @@ int exit_status(const RunOutcome& outcome) {
     case RunOutcome::Kind::loop:
       return 4;
     case RunOutcome::Kind::interrupted:
-      return 128 + SIGINT;  // as a shell reports a process that an interrupt ended
+      // as a shell reports a process that the signal ended
+      return 128 + (outcome.signal != 0 ? outcome.signal : SIGINT);
   }
   return 1;
 }
@@ -152,6 +155,14 @@ RunOutcome Runner::run_one(const std::string& key, const ProgramMain& main, std:
     return key_wait_outcome(RunOutcome::Kind::keys_out, key, "the scripted keys ran out");
   } catch (const KeyboardInterrupt&) {
     return key_wait_outcome(RunOutcome::Kind::interrupted, key, "interrupted by Ctrl-C");
+  } catch (const StopSignal& stop) {
+    RunOutcome out;
+    out.kind = RunOutcome::Kind::interrupted;
+    out.program = key;
+    out.signal = stop.number;
+    out.message =
+        concat({"interrupted by ", stop_signal_name(stop.number), " while ", key, " ran"});
+    return out;
   } catch (const std::bad_alloc&) {
     return error_outcome(7, key);
   } catch (const std::exception&) {

@@ -57,7 +57,7 @@ struct RunOutcome {
     error,        // an unhandled run-time error `error` in `program`
     keys_out,     // the scripted keys ran out while `program` waited for one
     loop,         // more than kMaxStarts programs were started
-    interrupted,  // Ctrl-C at the terminal while `program` looked for a key
+    interrupted,  // Ctrl-C at the terminal while `program` looked for a key, or `signal`
   };
   Kind kind = Kind::end;
   std::string name;
@@ -65,6 +65,7 @@ struct RunOutcome {
   std::string program;
   std::string message;
   std::optional<ErrorFile> file;  // for `error`: the file the error was about, when known
+  int signal = 0;                 // for `interrupted`: the signal (stop_signals.h), 0 for Ctrl-C
 };
 
 // Exit status of the command line for an outcome.

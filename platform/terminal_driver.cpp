@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
 #include "platform/speaker.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal_keys.h"
 
 namespace ts {
@@ -102,6 +103,7 @@ class TerminalSource : public KeySource {
       const bool shown = session_.refresh();
       if (auto key = next(); key && shown) return *key;
       if (!pending_.empty()) continue;
+      check_stop();
       read_bytes(200);
     }
   }

@@ -195,8 +195,9 @@ std::string run_usage_text() {
          "\"error N TEXT in PROGRAM\". Exit status: 0 next or end, 1 run-time error or\n"
          "standard output not written, 2 bad command line or state file, or the state\n"
          "file in use by another run, 3 scripted keys ran out, 4 endless chain, 5 the\n"
-         "programs ran but the state file or a screen file could not be written,\n"
-         "130 interrupted by Ctrl-C.\n";
+         "programs ended normally but the state file or a screen file could not be\n"
+         "written, 129 SIGHUP, 130 Ctrl-C (SIGINT), 143 SIGTERM: interrupted, the state\n"
+         "file left as it was.\n";
 }
 
 }  // namespace ts

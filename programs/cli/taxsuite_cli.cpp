@@ -15,6 +15,7 @@
 #include "platform/staged_save.h"
 #include "platform/state_file.h"
 #include "platform/state_lock.h"
+#include "platform/stop_signals.h"
 #include "programs/cli/command_line.h"
 #include "programs/cli/platform_setup.h"
 
@@ -99,38 +100,54 @@ int run_programs(const CommandLine& line, const ProgramRegistry& registry, std::
   std::vector<std::string> trace;
   // A return's stamp changes only after the state that holds its results (see below).
   held_files_wait_for_state(true);
+  // From here on SIGTERM, SIGHUP and SIGINT end the run as Ctrl-C does, or wait for the save.
+  const StopSignals stops;
   RunOutcome outcome =
       run.run(line.program, [&](std::string_view name) { trace.push_back(std::string(name)); });
 
   int status = exit_status(outcome);
+  // A failure after the run has a status of its own only when the programs ended normally;
+  // otherwise the run's own status stands and the message names both.
+  const bool ended_normally = status == 0;
   std::string save_problem;
-  // An interrupted run leaves the state file as it was, as a run ended by a signal does.
-  const bool interrupted = outcome.kind == RunOutcome::Kind::interrupted;
-  try {
-    if (!interrupted) save_state_file(line.state_file, store, sections, as_read);
-  } catch (const StateError& e) {
-    save_problem = e.what();
-    status = kNotSaved;
+  {
+    // A signal that comes now waits until the state file is written whole.
+    const StopSignals::Deferred deferred;
+    // An interrupted run (Ctrl-C, a signal) leaves the state file as it was.
+    const bool interrupted = outcome.kind == RunOutcome::Kind::interrupted;
+    try {
+      if (!interrupted) save_state_file(line.state_file, store, sections, as_read);
+    } catch (const StateError& e) {
+      save_problem = e.what();
+    }
+    // The stamps held back by the run's saves: in place once the state is, else never (a rerun
+    // recalculates instead of trusting a stamp whose results the state lacks).
+    if (!interrupted && save_problem.empty())
+      commit_held_files();
+    else
+      drop_held_files();
+    held_files_wait_for_state(false);
+    problem = session->finish();
+    session.reset();
   }
-  // The stamps held back by the run's saves: in place once the state is, else never (a rerun
-  // recalculates instead of trusting a stamp whose results the state lacks).
-  if (!interrupted && save_problem.empty())
-    commit_held_files();
-  else
-    drop_held_files();
-  held_files_wait_for_state(false);
-  problem = session->finish();
-  session.reset();
   lock.reset();
+  const std::string how_it_ended = outcome.kind == RunOutcome::Kind::error
+                                       ? "the run ended on an unhandled error, and "
+                                       : "the run ended early, and ";
   if (!save_problem.empty()) {
-    err << "taxsuite: the programs ran and their client files were written, but the state block "
-           "was not saved: "
+    err << "taxsuite: "
+        << (ended_normally ? "the programs ran and their client files were written, but the "
+                             "state block was not saved: "
+                           : how_it_ended + "the state block was not saved either: ")
         << save_problem << "\n";
   }
   if (!problem.empty()) {
-    err << "taxsuite: the programs ran, but the final screen was not written: " << problem << "\n";
-    status = kNotSaved;
+    err << "taxsuite: "
+        << (ended_normally ? "the programs ran, but the final screen was not written: "
+                           : how_it_ended + "the final screen was not written either: ")
+        << problem << "\n";
   }
+  if (ended_normally && !(save_problem.empty() && problem.empty())) status = kNotSaved;
 
   for (const std::string& name : trace) out << "start " << name << "\n";
   switch (outcome.kind) {

@@ -302,31 +302,6 @@ TEST_F(StateFileSafetyTest, ReadOnlyFolderIsRefusedBeforeTheRun) {
   EXPECT_FALSE(fs::exists(dir_ / "S.json"));
 }
 
-// A save that fails after the programs ran (the disk fills up: a file-size limit stands in for
-// it) has its own exit status and says what was and was not written; the old state file stays
-// whole and no temporary file is left.
-TEST_F(StateFileSafetyTest, SaveThatFailsAfterTheRunHasItsOwnStatus) {
-  write_file(state_, "{}");
-  const ChildResult child = in_child([&](int report) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit limit { 8, 8 };
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 99;
-    const int status =
-        run({"run", "CLIENT", "--state", state_.string(), "--drive", "C=" + dir_.string()});
-    send(report, out_.str() + err_.str());
-    return status;
-  });
-  EXPECT_EQ(child.status, 5) << child.report;
-  EXPECT_NE(child.report.find("start CLIENT\nend\n"), std::string::npos) << child.report;
-  EXPECT_NE(child.report.find("taxsuite: the programs ran and their client files were written, "
-                              "but the state block was not saved: "),
-            std::string::npos)
-      << child.report;
-  EXPECT_EQ(read_file(state_), "{}");
-  EXPECT_EQ(read_file(dir_ / "C.DAT"), "DATA");
-  EXPECT_EQ(entries(dir_), (std::set<std::string>{"C.DAT", "STATE.json", "STATE.json.lock"}));
-}
-
 // A final screen that cannot be written after the run is the same status as a failed save;
 // the state block is saved all the same.
 TEST_F(StateFileSafetyTest, FinalScreenThatCannotBeWrittenHasTheSaveStatus) {

@@ -34,12 +34,13 @@ std::string last_component(std::string_view cleaned) {
 }  // namespace
 
 std::string clean_dos_name(std::string_view name) {
-  const auto nul = name.find('\0');
-  if (nul != std::string_view::npos) name = name.substr(0, nul);
-  const auto first = name.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = name.find_last_not_of(' ');
-  return std::string(name.substr(first, last - first + 1));
+  // NULs and blanks after the name are padding; a NUL inside it stays, for the name check to
+  // refuse (cut there, "AB\0.OVF" and "AB\0.LST" would be one file).
+  constexpr std::string_view kPad{" \0", 2};
+  const auto last = name.find_last_not_of(kPad);
+  if (last == std::string_view::npos) return {};
+  name = name.substr(0, last + 1);
+  return std::string(name.substr(name.find_first_not_of(' ')));
 }
 
 std::string dos_upper(std::string_view text) {
@@ -54,6 +55,10 @@ bool dos_name_equal(std::string_view a, std::string_view b) {
 }
 
 Device classify_device(std::string_view cleaned) {
+  // A name holding a control byte is no device: it goes on to the name check, which refuses it.
+  if (std::any_of(cleaned.begin(), cleaned.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+    return {};
   std::string name = dos_upper(last_component(cleaned));
   bool colon_form = false;
   if (const auto colon = name.find(':'); colon != std::string::npos) {

@@ -8,8 +8,8 @@
 
 namespace ts {
 
-// A name as the programs pass it: cut at the first NUL, blanks around it removed (members such
-// as FTDATA are fixed-width texts).
+// A name as the programs pass it, blanks around it and NULs after it removed (members such as
+// FTDATA are fixed-width texts). A NUL inside the name stays: the name check refuses it (64).
 std::string clean_dos_name(std::string_view name);
 
 // Upper case of the ASCII letters; other bytes unchanged (names compare without regard to case).

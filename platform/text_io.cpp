@@ -8,6 +8,14 @@ namespace ts {
 namespace {
 constexpr int kCR = '\r';
 constexpr int kLF = '\n';
+// The run time's longest string: a longer line or item is "String Too Long" (15), raised before
+// it takes more memory.
+constexpr std::size_t kMaxStringLength = 32767;
+
+void add_char(std::string& text, int c) {
+  if (text.size() >= kMaxStringLength) raise_error(15);
+  text += static_cast<char>(c);
+}
 
 bool line_end(int c) {
   return c == kCR || c == kLF;
@@ -38,13 +46,12 @@ std::string read_item(OpenFile& f, bool numeric) {
   if (c == '"') {
     f.next_text();
     for (c = f.peek_text(); c >= 0 && c != '"' && !line_end(c); c = f.peek_text())
-      item += static_cast<char>(f.next_text());
+      add_char(item, f.next_text());
     if (c == '"') f.next_text();
     // whatever stands between the closing quote and the terminator is dropped
     for (c = f.peek_text(); c >= 0 && c != ',' && !line_end(c); c = f.peek_text()) f.next_text();
   } else {
-    for (; c >= 0 && c != ',' && !line_end(c); c = f.peek_text())
-      item += static_cast<char>(f.next_text());
+    for (; c >= 0 && c != ',' && !line_end(c); c = f.peek_text()) add_char(item, f.next_text());
     const auto last = item.find_last_not_of(' ');
     item.resize(last == std::string::npos ? 0 : last + 1);
   }
@@ -108,7 +115,7 @@ std::string Dos::line_input(int number) {
     if (f.peek_text() < 0) raise_error(62);
     std::string line;
     for (int c = f.peek_text(); c >= 0 && !line_end(c); c = f.peek_text())
-      line += static_cast<char>(f.next_text());
+      add_char(line, f.next_text());
     take_line_end(f);
     return line;
   });

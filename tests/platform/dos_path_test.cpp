@@ -10,10 +10,11 @@ namespace {
 
 using testing::error_of;
 
-TEST(DosPathTest, CleaningCutsAtNulAndDropsBlanks) {
-  EXPECT_EQ(clean_dos_name(std::string("X.DAT\0\0junk", 11)), "X.DAT");
+TEST(DosPathTest, CleaningDropsPaddingButKeepsANulInside) {
+  EXPECT_EQ(clean_dos_name(std::string("X.DAT\0\0 \0", 9)), "X.DAT");
+  EXPECT_EQ(clean_dos_name(std::string("X\0.DAT", 6)), std::string("X\0.DAT", 6));
   EXPECT_EQ(clean_dos_name("  C:\\A\\B.TXT        "), "C:\\A\\B.TXT");
-  EXPECT_EQ(clean_dos_name("      "), "");
+  EXPECT_EQ(clean_dos_name(std::string("   \0\0", 5)), "");
 }
 
 TEST(DosPathTest, FoldingStaysInsideTheDrive) {

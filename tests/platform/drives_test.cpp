@@ -84,6 +84,25 @@ TEST_F(DrivesTest, ALinkSwappedInBeforeTheOpenIsRefused) {
   }
 }
 
+// A name that holds a NUL or another byte no DOS name may hold is "Bad file name" (64), wherever
+// it stands: cut at the NUL, "AB\0.OVF" and "AB\0.LST" would be one host file, and "LPT1\0.X" a
+// printer. NULs after the name are padding.
+TEST_F(DrivesTest, ANameHoldingANulOrARefusedByteIsBadFileName) {
+  using namespace std::string_literals;
+  for (const std::string& name : {"AB\0.OVF"s, "C:\\AB\0\0.LST"s, "DATA\0X\\Y.TXT"s, "LPT1\0.X"s,
+                                  "NUL\0.LST"s, "AB\x01.OVF"s, "AB\x1F"s, "A<B.OVF"s}) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    EXPECT_EQ(error_of([&] { dos().open(name, FileMode::output, 1); }), 64);
+    EXPECT_EQ(error_of([&] { dos().host_path(name); }), 64);
+    EXPECT_FALSE(file_exists(name));
+  }
+  EXPECT_TRUE(fs::is_empty(host("c")));
+  EXPECT_FALSE(host_exists("lpt1.out"));
+  dos().open("AB.OVF\0\0\0"s, FileMode::output, 1);
+  dos().close(1);
+  EXPECT_TRUE(host_exists("c/AB.OVF"));
+}
+
 // A pipe in a drive's folder is no DOS file: every open refuses it at once instead of waiting
 // for a writer or a reader that never comes.
 TEST_F(DrivesTest, APipeIsRefusedWithoutWaiting) {

@@ -57,6 +57,32 @@ TEST_F(TextIoTest, LineInputReadsCrLfAndLfAlikeAndStopsAtCtrlZ) {
   EXPECT_EQ(error_of([] { dos().line_input(2); }), 62);
 }
 
+// A line or an item longer than the run time's longest string (32,767 characters) is "String Too
+// Long" (15) as soon as it passes the limit, however long the rest is: a file without line ends
+// takes no more memory than that.
+TEST_F(TextIoTest, ALineOrItemPastTheStringLimitIsStringTooLong) {
+  const std::string longest(32767, 'x');
+  write_host("c/LONG.TXT", longest + "\r\n" + longest + "\r\n" + std::string(1 << 22, 'y'));
+  dos().open("LONG.TXT", FileMode::input, 1);
+  EXPECT_EQ(dos().line_input(1), longest);
+  EXPECT_EQ(dos().input_item(1), longest);
+  EXPECT_EQ(error_of([] { dos().line_input(1); }), 15);
+  dos().close(1);
+  struct Case {
+    const char* what;
+    std::string text;
+    bool line;
+  };
+  for (const Case& c :
+       {Case{"line", longest + "x\r\nnext\r\n", true}, Case{"item", longest + "x,next\r\n", false},
+        Case{"quoted item", "\"" + longest + "x\",next\r\n", false}}) {
+    write_host("c/PAST.TXT", c.text);
+    dos().open("PAST.TXT", FileMode::input, 1);
+    EXPECT_EQ(error_of([&] { c.line ? dos().line_input(1) : dos().input_item(1); }), 15) << c.what;
+    dos().close(1);
+  }
+}
+
 TEST_F(TextIoTest, PrintWritesCrLfLinesAndTabsToColumns) {
   dos().open("OUT.TXT", FileMode::output, 1);
   dos().print_line(1, "first");

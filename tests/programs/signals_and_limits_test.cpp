@@ -54,6 +54,8 @@ BinaryRun run_in(const fs::path& dir, const std::vector<std::string>& command,
     const int null = ::open("/dev/null", O_RDONLY);
     ::dup2(null, STDIN_FILENO);
     if (::chdir(dir.c_str()) != 0) ::_exit(98);
+    // The leak checker of a sanitizer build cannot work under strace's ptrace.
+    if (command.front() == "strace") ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     if (file_limit != 0) {
       const struct rlimit limit { file_limit, file_limit };
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(99);

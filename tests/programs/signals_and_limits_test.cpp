@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/programs/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace ts {
 namespace {

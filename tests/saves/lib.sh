@@ -47,6 +47,26 @@ run_killed() {
       true; } 2>/dev/null
 }
 
+# Runs the fixture (the caller's `fixture DIR`) with "${ARGS[@]}", killed at each call of each
+# system call named, then `CHECK DIR` on the folder the kill left; `checked` counts the kills.
+kill_at_every_call() {
+  local check=$1 n dir
+  shift
+  checked=0
+  for SYSCALL in "$@"; do
+    fixture "$WORK/count"
+    local calls
+    calls=$(count_calls "$WORK/count" "${ARGS[@]}")
+    for ((n = 1; n <= calls; n++)); do
+      dir="$WORK/$SYSCALL-$n"
+      fixture "$dir"
+      run_killed "$dir" "$n" "${ARGS[@]}"
+      "$check" "$dir" "$SYSCALL $n"
+      checked=$((checked + 1))
+    done
+  done
+}
+
 # The hidden new files of staged saves (".NAME.<16 hex digits>") left in a folder.
 leftovers() {
   find "$1" -maxdepth 1 -regextype posix-extended -regex '.*/\.[^/]+\.[0-9a-f]{16}' -printf '%f\n' |

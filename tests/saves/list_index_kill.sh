@@ -21,18 +21,9 @@ fixture "$WORK/reference"
 (cd "$WORK/reference" && "$TAXSUITE" "${ARGS[@]}" </dev/null >/dev/null) || fail "reference run"
 whole "$WORK/reference/AB12345C.LST" || fail "the reference run wrote no whole list index"
 
-checked=0
-for SYSCALL in write pwrite64; do
-  fixture "$WORK/count"
-  calls=$(count_calls "$WORK/count" "${ARGS[@]}")
-  for ((n = 1; n <= calls; n++)); do
-    dir="$WORK/$SYSCALL-$n"
-    fixture "$dir"
-    run_killed "$dir" "$n" "${ARGS[@]}"
-    [ ! -e "$dir/AB12345C.LST" ] || whole "$dir/AB12345C.LST" ||
-      fail "$SYSCALL $n: the list index is cut short"
-    checked=$((checked + 1))
-  done
-done
+index_missing_or_whole() {
+  [ ! -e "$1/AB12345C.LST" ] || whole "$1/AB12345C.LST" || fail "$2: the list index is cut short"
+}
+kill_at_every_call index_missing_or_whole write pwrite64
 [ $checked -ge 4 ] || fail "only $checked writes in a calculation"
 echo "checked $checked kills"

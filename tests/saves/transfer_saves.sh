@@ -32,21 +32,13 @@ fixture "$WORK/reference"
 for f in "${REWRITTEN[@]}"; do [ -s "$WORK/reference/$f" ] || fail "the reference run made no $f"; done
 
 # Kills at every write.
-checked=0
-for SYSCALL in write pwrite64; do
-  fixture "$WORK/count"
-  calls=$(count_calls "$WORK/count" "${ARGS[@]}")
-  for ((n = 1; n <= calls; n++)); do
-    dir="$WORK/$SYSCALL-$n"
-    fixture "$dir"
-    run_killed "$dir" "$n" "${ARGS[@]}"
-    for f in "${REWRITTEN[@]}"; do
-      [ ! -e "$dir/$f" ] || cmp -s "$dir/$f" "$WORK/reference/$f" ||
-        fail "$SYSCALL $n: $f is neither missing nor whole"
-    done
-    checked=$((checked + 1))
+rewritten_missing_or_whole() {
+  local f
+  for f in "${REWRITTEN[@]}"; do
+    [ ! -e "$1/$f" ] || cmp -s "$1/$f" "$WORK/reference/$f" || fail "$2: $f is neither missing nor whole"
   done
-done
+}
+kill_at_every_call rewritten_missing_or_whole write pwrite64
 # Output is buffered: a transfer of one client makes a handful of writes.
 [ $checked -ge 5 ] || fail "only $checked writes in a transfer"
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/scoped_file.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/file_services.h"
@@ -21,24 +22,6 @@ FILEREC& current_slot() {
   StateBlock& s = state();
   return s.FILETAB(s.FILESLOT);
 }
-
-// Closes a file number when the scope ends, also when reading the layout fails.
-class CloseOnExit {
- public:
-  explicit CloseOnExit(int number) : number_(number) {}
-  CloseOnExit(const CloseOnExit&) = delete;
-  CloseOnExit& operator=(const CloseOnExit&) = delete;
-  ~CloseOnExit() {
-    try {
-      dos().close(number_);
-    } catch (const RuntimeError&) {
-      // Closing an input file cannot lose data; the error that ended the read matters more.
-    }
-  }
-
- private:
-  int number_;
-};
 
 std::int16_t read_integer(int number) {
   return CINT(VAL(dos().input_item(number)));
@@ -100,11 +83,10 @@ std::string tv_field_key(std::int64_t i) {
 void LOADLAYOUT() {
   StateBlock& s = state();
   FILEREC& slot = current_slot();
-  const int number = dos().free_file();
-  dos().open(slot.FTLAYOUT.str(), FileMode::input, number);
-  CloseOnExit closer(number);
+  // Closed also when reading the layout fails.
+  const ScopedFile layout(slot.FTLAYOUT.str(), FileMode::input);
   // A layout that does not hold together is reported as an error about the layout file.
-  about_file(slot.FTLAYOUT.str(), [&] { read_layout(s, slot, number); });
+  about_file(slot.FTLAYOUT.str(), [&] { read_layout(s, slot, layout.number()); });
   slot.FTFIELDED = 0;
 }
 

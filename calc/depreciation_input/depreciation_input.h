@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/scoped_file.h"
 #include "platform/amount.h"
 #include "platform/bounded_array.h"
 #include "platform/fixed_text.h"
@@ -89,9 +90,6 @@ DepreciationDefinition load_depreciation_definition(int needed_last);
 class DepreciationRecords {
  public:
   DepreciationRecords(const DepreciationDefinition& definition, int first, int last);
-  DepreciationRecords(const DepreciationRecords&) = delete;
-  DepreciationRecords& operator=(const DepreciationRecords&) = delete;
-  ~DepreciationRecords();
 
   // The number of records: the file length over the sum of the bound widths, to the nearest
   // whole number (a few trailing bytes are no record; the rest of a record cut short reads as 0).
@@ -108,11 +106,54 @@ class DepreciationRecords {
   Amount amount(int j) const;
 
  private:
-  int file_ = 0;
+  int file() const { return file_->number(); }
+
+  std::optional<ScopedFile> file_;
   int first_ = 0;
   int last_ = 0;
   std::int16_t record_length_ = 0;
   std::int32_t count_ = 0;
+};
+
+// The depreciation input record of a page: the definition loaded (the record length into
+// DEPRRECLEN) and the file named by DEPRFILE open for random access, the fields of descriptors s
+// to the last one lying end to end from the record's first byte, s being the first integer of
+// group entry 1 less 1. The record read is spread into DEPRVALS, dimensioned 0 to the last
+// descriptor: DEPRVALS(field number of descriptor i) := the text of field i, blank-padded or cut
+// to 40. A missing definition, a field number outside 0 to the last descriptor or widths beyond
+// the record length stop the run with their run-time errors.
+class DepreciationInputRecord {
+ public:
+  // What becomes of DEPRVALS when the reader goes: erased (also when a run-time error leaves the
+  // page), or kept for the page to erase.
+  enum class Values { erased, kept };
+  explicit DepreciationInputRecord(Values values);
+  DepreciationInputRecord(const DepreciationInputRecord&) = delete;
+  DepreciationInputRecord& operator=(const DepreciationInputRecord&) = delete;
+  ~DepreciationInputRecord();
+
+  // The number of whole records (the file length over the record length, the remainder dropped).
+  std::int32_t count() const { return count_; }
+  // Reads record n and spreads every descriptor, those below s giving blanks; n = 0 reads
+  // nothing and gives blanks throughout.
+  void load(std::int32_t n);
+  // Reads records 1 to count() until field 0 equals the code and spreads the record's fields
+  // (descriptors s to the last one); false, DEPRVALS as it was, when no record has the code.
+  bool find(std::string_view code);
+  // The text of descriptor 0's field in the record spread (empty when descriptor 0 lies below s
+  // or no record was read).
+  const std::string& activity() const { return activity_; }
+  // Closes the file now.
+  void close() { records_.reset(); }
+
+ private:
+  int first_field() const;
+
+  DepreciationDefinition definition_;
+  std::optional<DepreciationRecords> records_;
+  std::int32_t count_ = 0;
+  std::string activity_;
+  Values values_;
 };
 
 }  // namespace ts

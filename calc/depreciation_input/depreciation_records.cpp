@@ -48,34 +48,25 @@ DepreciationRecords::DepreciationRecords(const DepreciationDefinition& definitio
     specs.push_back({field_key(j), static_cast<std::size_t>(width)});
     widths += width;
   }
-  file_ = dos().free_file();
-  dos().open(state().DEPRFILE, FileMode::random, file_,
-             static_cast<std::size_t>(definition.record_length));
-  try {
-    dos().field(file_, specs);
-    if (widths == 0) raise_error(11);
-    count_ = CLNG(static_cast<double>(dos().lof(file_)) / static_cast<double>(widths));
-  } catch (...) {
-    dos().close(file_);
-    throw;
-  }
-}
-
-DepreciationRecords::~DepreciationRecords() {
-  dos().close(file_);
+  // Opened once the definition is known to lay out a record; closed again by a failing field.
+  file_.emplace(state().DEPRFILE, FileMode::random,
+                static_cast<std::size_t>(definition.record_length));
+  dos().field(file(), specs);
+  if (widths == 0) raise_error(11);
+  count_ = CLNG(static_cast<double>(dos().lof(file())) / static_cast<double>(widths));
 }
 
 std::int32_t DepreciationRecords::whole_records() const {
-  return static_cast<std::int32_t>(dos().lof(file_) / record_length_);
+  return static_cast<std::int32_t>(dos().lof(file()) / record_length_);
 }
 
 void DepreciationRecords::read(std::int32_t record) {
-  dos().get(file_, record);
+  dos().get(file(), record);
 }
 
 std::string DepreciationRecords::text(int j) const {
   if (j < first_ || j > last_) raise_error(9, "depreciation field outside the bound range");
-  return dos().field_text(file_, field_key(j));
+  return dos().field_text(file(), field_key(j));
 }
 
 double DepreciationRecords::number(int j) const {

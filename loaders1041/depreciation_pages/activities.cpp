@@ -45,6 +45,11 @@ std::optional<std::string> activity_of_copy(std::int16_t copy) {
   return codes[static_cast<std::size_t>(copy) - 1];
 }
 
+bool read_copy_activity(DepreciationInputRecord& record) {
+  const std::optional<std::string> code = activity_of_copy(state().COPYNO);
+  return code && record.find(*code);
+}
+
 std::string activity_title() {
   StateBlock& s = state();
   const std::string v0 = s.DEPRVALS(0).str();

@@ -48,24 +48,9 @@ std::optional<std::string> activity_of_copy(std::int16_t copy);
 // slot (read through the slot and given back); "Form 1041 Line 15a " for any other character.
 std::string activity_title();
 
-// The definition with the depreciation input file open for random access, its fields bound end
-// to end from the first field of group entry 1 (its first integer less 1) to the last one.
-// Destroying it closes the file and erases DEPRVALS. The caller tests that the file exists.
-class DepreciationInput {
- public:
-  DepreciationInput();
-  DepreciationInput(const DepreciationInput&) = delete;
-  DepreciationInput& operator=(const DepreciationInput&) = delete;
-  ~DepreciationInput();
-
-  // Reads records 1 to the number of whole records until field 0 equals the code and fills
-  // DEPRVALS (0 to the field count) from that record; false when no record has the code.
-  bool find(std::string_view code);
-
- private:
-  DepreciationDefinition definition_;
-  DepreciationRecords records_;
-};
+// The activity's record of copy COPYNO read into DEPRVALS; false when the copy has no activity or
+// the activity no record.
+bool read_copy_activity(DepreciationInputRecord& record);
 
 // Vk right-trimmed (error 9 for an index outside DEPRVALS).
 std::string deprval(int k);

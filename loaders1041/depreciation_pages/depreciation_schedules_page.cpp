@@ -11,8 +11,8 @@ void depreciation_schedules_page() {
   if (!depreciation_file_exists()) return;
   for (const std::string& code : active_activities()) {
     // The definition and the file are read anew for each activity.
-    DepreciationInput input;
-    if (!input.find(code)) continue;
+    DepreciationInputRecord record(DepreciationInputRecord::Values::erased);
+    if (!record.find(code)) continue;
     DEPRSCHED(code, activity_title());
     STMTCLOSE();
   }

@@ -76,10 +76,9 @@ void fill_page1(const std::string& code) {
 void form4562_page1() {
   if (!depreciation_file_exists()) return;
   {
-    DepreciationInput input;
-    const std::optional<std::string> code = activity_of_copy(state().COPYNO);
-    if (code && input.find(*code))
-      fill_page1(*code);
+    DepreciationInputRecord record(DepreciationInputRecord::Values::erased);
+    if (read_copy_activity(record))
+      fill_page1(record.activity());
     else
       state().PAGEMARK = -1;
   }

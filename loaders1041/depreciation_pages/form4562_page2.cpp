@@ -85,9 +85,8 @@ void form4562_page2() {
     return;
   }
   {
-    DepreciationInput input;
-    const std::optional<std::string> code = activity_of_copy(s.COPYNO);
-    if (!code || !input.find(*code)) {
+    DepreciationInputRecord record(DepreciationInputRecord::Values::erased);
+    if (!read_copy_activity(record)) {
       s.PAGEMARK = -1;
       return;
     }

@@ -10,7 +10,8 @@ namespace ts {
 void depreciation_schedules() {
   // No existence test: a missing input file is made empty by the open and read as no record, so
   // the schedules are those of the empty activity code.
-  DepreciationCopyRecord record(DepreciationCopyRecord::Record::last);
+  DepreciationInputRecord record(DepreciationInputRecord::Values::kept);
+  record.load(record.count());
   DEPRSCHED(record.activity(), TRIM(state().TVH(90)));
   STMTCLOSE();
   record.close();

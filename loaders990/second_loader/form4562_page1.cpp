@@ -28,7 +28,8 @@ void date_unless(int n, int input, std::string_view word) {
 
 void form990_4562_page1() {
   if (!depreciation_file_exists()) return;
-  DepreciationCopyRecord record(DepreciationCopyRecord::Record::copy);
+  DepreciationInputRecord record(DepreciationInputRecord::Values::kept);
+  read_copy_record(record);
   StateBlock& s = state();
   const bool one_record = record.count() == 1;
 

@@ -53,7 +53,8 @@ void vehicle_columns() {
 }
 
 void fill_from_record() {
-  DepreciationCopyRecord record(DepreciationCopyRecord::Record::copy);
+  DepreciationInputRecord record(DepreciationInputRecord::Values::kept);
+  read_copy_record(record);
   StateBlock& s = state();
   const std::string used = input_field(68);
   if (begins_with(used, 'Y'))

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,35 +63,9 @@ void form2758_page1();
 // fewer than 360 days, and FLDDEF(66) shown as a zero amount when amount cell 738 is 1.
 void form7004_page1();
 
-// LOADDEPREC: the depreciation input record of the page. Loads the definition (LOMBAXTF, the
-// record length into DEPRRECLEN), opens the file named by DEPRFILE for random access and reads
-// one record: the copy's (record COPYNO) for `copy`, the last one for `last`, and the last one
-// too when COPYNO lies outside 1 to the record count (the file length over the record length,
-// the remainder dropped). The fields of descriptors s to the last descriptor lie end to end from
-// the record's first byte, s being the first integer of group entry 1 less 1. DEPRVALS is
-// dimensioned 0 to the last descriptor and DEPRVALS(field number of descriptor i) gets the text
-// of field i, blank-padded or cut to 40; descriptors below s, and every descriptor of a file
-// without records, give blanks. The file stays open until `close` or the destructor. A missing
-// definition, a field number outside 0 to the last descriptor or widths beyond the record length
-// stop the run with their run-time errors.
-class DepreciationCopyRecord {
- public:
-  enum class Record { copy, last };
-  explicit DepreciationCopyRecord(Record which);
-
-  // The file's records.
-  std::int32_t count() const { return count_; }
-  // The text of descriptor 0's field in the record read (empty when descriptor 0 lies below s
-  // or the file holds no record).
-  const std::string& activity() const { return activity_; }
-  void close() { records_.reset(); }
-
- private:
-  DepreciationDefinition definition_;
-  std::optional<DepreciationRecords> records_;
-  std::int32_t count_ = 0;
-  std::string activity_;
-};
+// LOADDEPREC: the depreciation input record of copy COPYNO read into DEPRVALS; the last record
+// when COPYNO lies outside 1 to the record count, none of an empty file.
+void read_copy_record(DepreciationInputRecord& record);
 
 // Form 4562, page 1, when a file named DEPRFILE exists: fields 2 to 79 from the record of the
 // copy (fields 3 to 6, and field 19 for a blank input field 11, from the return's amounts only

@@ -31,11 +31,13 @@ TS_FUZZ_TARGET(fuzz_depreciation_input) {
       for (int j = 0; j <= def.last_field; ++j) records.amount(j);
     }
   });
-  run("depreciation input",
-      [] { ts::DepreciationCopyRecord record(ts::DepreciationCopyRecord::Record::copy); });
   run("depreciation input", [] {
-    ts::DepreciationInput pages;
-    if (pages.find(ts::activity_code('A', 0))) ts::deprval(0);
+    ts::DepreciationInputRecord record(ts::DepreciationInputRecord::Values::kept);
+    ts::read_copy_record(record);
+  });
+  run("depreciation input", [] {
+    ts::DepreciationInputRecord record(ts::DepreciationInputRecord::Values::erased);
+    if (record.find(ts::activity_code('A', 0))) ts::deprval(0);
   });
   ts::reset_dos();
   return 0;

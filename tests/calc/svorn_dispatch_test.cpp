@@ -1,7 +1,6 @@
 // The dispatcher SVORN run through `taxsuite run SVORN`: every row of its dispatch table, with
 // and without a batch run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,33 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "common/state_json.h"
 #include "platform/json.h"
 #include "platform/screen.h"
-#include "programs/cli/taxsuite_cli.h"
 #include "programs/program_table.h"
+#include "tests/support/taxsuite_run.h"
 
 namespace ts {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SvornDispatchTest : public ::testing::Test {
+class SvornDispatchTest : public testing::TaxsuiteRunTest {
  protected:
+  SvornDispatchTest() : TaxsuiteRunTest("svorn_dispatch_", "STATE.json") {}
+
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("svorn-dispatch-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    reset_all();
+    TaxsuiteRunTest::SetUp();
     register_programs(registry_);
-  }
-  void TearDown() override {
-    reset_all();
-    fs::remove_all(dir_);
   }
 
   // A return arriving up to date (CALCSTATE 0) with changed data, one open typed-variable slot.
@@ -55,19 +46,8 @@ class SvornDispatchTest : public ::testing::Test {
 
   // Runs SVORN on the block; the block afterwards is state().
   int run(const StateBlock& block) {
-    const fs::path state_file = dir_ / "STATE.json";
-    std::ofstream(state_file) << json::write(state_to_json(block));
-    out_.str("");
-    std::ostringstream err;
-    const std::vector<std::string> args = {
-        "run",    "SVORN", "--state", state_file.string(), "--drive", "C=" + dir_.string(),
-        "--keys", "{Esc}"};
-    return run_taxsuite("taxsuite", args, registry_, out_, err);
+    return run_program("SVORN", json::write(state_to_json(block)), {"--keys", "{Esc}"});
   }
-
-  fs::path dir_;
-  ProgramRegistry registry_;
-  std::ostringstream out_;
 };
 
 TEST_F(SvornDispatchTest, EveryRowStartsItsProgramWithItsCodeAndSavesWhereItSays) {

@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "common/help_window.h"
-#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/help_library.h"
 #include "platform/screen.h"
-#include "programs/cli/taxsuite_cli.h"
 #include "tests/support/help_library_writer.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -59,11 +58,12 @@ struct Call {
   std::string fit = "Y";
 };
 
-class HelpWindowTest : public ::testing::Test {
+class HelpWindowTest : public testing::TaxsuiteRunTest {
  protected:
+  HelpWindowTest() : TaxsuiteRunTest("taxsuite_help_") {}
+
   void SetUp() override {
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("taxsuite_help_");
+    TaxsuiteRunTest::SetUp();
     registry_.add("HELP", [this] {
       for (int r = 1; r <= kScreenRows; ++r) screen().print_at(r, 1, std::string(80, '.'), 0x07);
       std::string library = state().SCRNAME.str();
@@ -78,33 +78,15 @@ class HelpWindowTest : public ::testing::Test {
         restored_ = restored_ && screen().row_text(r) == std::string(80, '.');
     });
   }
-  void TearDown() override {
-    reset_all();
-    fs::remove_all(dir_);
-  }
-
   void write_plain() { write_file(dir_ / "TAX.HLP", testing::write_plain_library(help_entries())); }
 
   int run(const std::vector<Call>& calls, const std::string& keys) {
     calls_ = calls;
-    fs::remove_all(dir_ / "dumps");
-    write_file(dir_ / "S.json", R"({"SCRNAME": "TAX.SCR"})");
-    out_.str("");
-    err_.str("");
-    const std::vector<std::string> args = {
-        "run",    "HELP", "--state",   (dir_ / "S.json").string(), "--drive", "C=" + dir_.string(),
-        "--keys", keys,   "--screens", (dir_ / "dumps").string()};
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+    fs::remove_all(dumps_dir());
+    return run_program("HELP", R"({"SCRNAME": "TAX.SCR"})",
+                       {"--keys", keys, "--screens", dumps_dir().string()});
   }
 
-  std::string dump_row(int n, int r) const {
-    return testing_files::screen_dump_row(dir_ / "dumps", n, r);
-  }
-  int dumps() const { return testing_files::screen_dump_count(dir_ / "dumps"); }
-
-  fs::path dir_;
-  ProgramRegistry registry_;
-  std::ostringstream out_, err_;
   std::vector<Call> calls_;
   std::int16_t error_ = 0;
   std::string library_;

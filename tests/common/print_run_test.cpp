@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "common/print_run.h"
-#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
-#include "programs/cli/taxsuite_cli.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -49,11 +48,12 @@ std::string print_state(const std::string& slcode, int page, int copy, const std
          std::to_string(page) + R"(, "PCCOPY": )" + std::to_string(copy) + "}}}\n";
 }
 
-class PrintRunTest : public ::testing::Test {
+class PrintRunTest : public testing::TaxsuiteRunTest {
  protected:
+  PrintRunTest() : TaxsuiteRunTest("taxsuite_print_run_") {}
+
   void SetUp() override {
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("taxsuite_print_run_");
+    TaxsuiteRunTest::SetUp();
     registry_.add("PAGE", [this] {
       JOBPARAMS();
       FORMSETUP();
@@ -63,26 +63,10 @@ class PrintRunTest : public ::testing::Test {
                s.CGFILE,  s.LAYOUTFILE, s.MAPFILE,   s.P1FILE,  s.TEXTFILE};
     });
   }
-  void TearDown() override {
-    reset_all();
-    fs::remove_all(dir_);
-  }
-
   int run(const std::string& program, const std::string& state_text) {
-    write_file(dir_ / "S.json", state_text);
-    out_.str("");
-    err_.str("");
-    const std::vector<std::string> args = {"run",     program,
-                                           "--state", (dir_ / "S.json").string(),
-                                           "--drive", "C=" + dir_.string(),
-                                           "--lpt",   "1=" + (dir_ / "lpt1.out").string()};
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+    return run_program(program, state_text, lpt_option());
   }
 
-  fs::path dir_;
-  ProgramRegistry registry_;
-  std::ostringstream out_;
-  std::ostringstream err_;
   Page page_;
 };
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "common/state_json.h"
 #include "common/typed_vars.h"
@@ -14,6 +13,7 @@
 #include "platform/rt_error.h"
 #include "platform/runner.h"
 #include "platform/state_file.h"
+#include "tests/support/taxsuite_run.h"
 
 namespace ts {
 namespace {
@@ -21,15 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // A drive C: of its own with one file-table slot whose layout and data files the test writes.
-class TypedVarsTest : public ::testing::Test {
+class TypedVarsTest : public testing::FreshFolderTest {
  protected:
+  TypedVarsTest() : FreshFolderTest("tvstore_") {}
+
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tvstore-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    reset_all();
+    FreshFolderTest::SetUp();
     ASSERT_TRUE(dos().set_drive_option("C=" + dir_.string()));
     StateBlock& s = state();
     s.FILECOUNT = 1;
@@ -37,14 +34,8 @@ class TypedVarsTest : public ::testing::Test {
     s.FILETAB(1).FTLAYOUT = "T.LAY";
     s.FILETAB(1).FTDATA = "T.DAT";
   }
-  void TearDown() override {
-    reset_all();
-    fs::remove_all(dir_);
-  }
-
   void write(const std::string& name, const std::string& bytes) {
-    std::ofstream out(dir_ / name, std::ios::binary);
-    out << bytes;
+    testing_files::write_file(dir_ / name, bytes);
   }
   bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
 
@@ -67,8 +58,6 @@ class TypedVarsTest : public ::testing::Test {
     r.resize(30, '.');
     return r;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(TypedVarsTest, BindsALayoutWithAFillerAndUnpacksRecords) {

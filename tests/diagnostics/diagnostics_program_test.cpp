@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "common/reset_all.h"
 #include "common/typed_vars.h"
 #include "diagnostics/program/program.h"
 #include "diagnostics/report/report.h"
 #include "platform/dos.h"
 #include "platform/help_library.h"
-#include "programs/cli/taxsuite_cli.h"
 #include "tests/support/help_library_writer.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -76,12 +75,13 @@ std::string ovf_record(int next, int previous, char mark) {
   return r;
 }
 
-class DiagnosticsProgramTest : public ::testing::Test {
+class DiagnosticsProgramTest : public testing::TaxsuiteRunTest {
  protected:
+  DiagnosticsProgramTest() : TaxsuiteRunTest("taxsuite_diag_") {}
+
   void SetUp() override {
     reset_viewer();
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("taxsuite_diag_");
+    TaxsuiteRunTest::SetUp();
     write_file(dir_ / "c00dmult.dat", kGroupList);
     write_file(dir_ / "cvetka94.dat", kRuleList);
     write_file(dir_ / "CDIAG.HLP", testing::write_plain_library({
@@ -110,32 +110,24 @@ class DiagnosticsProgramTest : public ::testing::Test {
   }
   void TearDown() override {
     reset_viewer();
-    reset_all();
-    fs::remove_all(dir_);
+    TaxsuiteRunTest::TearDown();
   }
 
   int run(const std::string& program, const std::string& members, const std::string& keys) {
     const std::string type(1, program.front());
-    write_file(dir_ / "S.json", R"({"RETTYPE": ")" + type +
-                                    R"(", "TAXYEAR": "94", "DIAGFILE": "C:\\CL.DIA",
+    std::vector<std::string> options = lpt_option();
+    options.insert(options.end(), {"--keys", keys});
+    return run_program(program,
+                       R"({"RETTYPE": ")" + type +
+                           R"(", "TAXYEAR": "94", "DIAGFILE": "C:\\CL.DIA",
         "CLIENTBASE": "C:\\CL00001C", "TVH": {"1": "Acme Widgets"}, "FRAMEATTR": 31,
         "REVATTR": 112, "FILECOUNT": 5,
         "FILETAB": {"1": {"FTLAYOUT": "F.LAY", "FTDATA": "F.DAT"}, "5": {"FTDATA": "NONE.DAT"}})" +
-                                    members + "}");
-    out_.str("");
-    err_.str("");
-    const std::vector<std::string> args = {"run",     program,
-                                           "--state", (dir_ / "S.json").string(),
-                                           "--drive", "C=" + dir_.string(),
-                                           "--lpt",   "1=" + (dir_ / "lpt1.out").string(),
-                                           "--keys",  keys};
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+                           members + "}",
+                       options);
   }
 
-  fs::path dir_;
   std::vector<DiagnosticsBuild> builds_;
-  ProgramRegistry registry_;
-  std::ostringstream out_, err_;
 };
 
 std::string line60(const std::string& text) {

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "common/reset_all.h"
 #include "diagnostics/report/report.h"
 #include "platform/dos.h"
 #include "platform/help_library.h"
-#include "programs/cli/taxsuite_cli.h"
 #include "programs/program_table.h"
 #include "tests/support/help_library_writer.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -175,12 +174,13 @@ const KindCase kCases[] = {
     {"37 unknown", 37, "A,0,A,0,A,0,A,0", 0, 0, 0, 0, nullptr, R"("TVD": {"5": "x"})"},
 };
 
-class Form1120RulesTest : public ::testing::Test {
+class Form1120RulesTest : public testing::TaxsuiteRunTest {
  protected:
+  Form1120RulesTest() : TaxsuiteRunTest("taxsuite_cvetka_") {}
+
   void SetUp() override {
     reset_viewer();
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("taxsuite_cvetka_");
+    TaxsuiteRunTest::SetUp();
     register_programs(registry_);
     write_file(dir_ / "c00dmult.dat", "groups\r\n0\r\nname\r\n");
     std::vector<testing::HelpEntry> messages;
@@ -194,23 +194,21 @@ class Form1120RulesTest : public ::testing::Test {
   }
   void TearDown() override {
     reset_viewer();
-    reset_all();
-    fs::remove_all(dir_);
+    TaxsuiteRunTest::TearDown();
   }
 
   // Runs CVETKA from the forms input (no menu) on the rule and the state members; the report.
   std::optional<std::string> run(const std::string& rules, const std::string& members) {
     fs::remove(dir_ / "R.DIA");
     write_file(dir_ / "cvetka94.dat", rules);
-    write_file(dir_ / "S.json", R"({"RETTYPE": "C", "TAXYEAR": "94", "NEXTACT": 8,
+    EXPECT_EQ(run_program("CVETKA",
+                          R"({"RETTYPE": "C", "TAXYEAR": "94", "NEXTACT": 8,
         "DIAGFILE": "C:\\R.DIA", "CLIENTBASE": "C:\\AB00001C", "DATAPATH": "C:\\")" +
-                                    (members.empty() ? "" : ", " + members) + "}");
-    std::ostringstream out, err;
-    const std::vector<std::string> args = {
-        "run",    "CVETKA", "--state", (dir_ / "S.json").string(), "--drive", "C=" + dir_.string(),
-        "--keys", "{Esc}"};
-    EXPECT_EQ(run_taxsuite("taxsuite", args, registry_, out, err), 0) << err.str();
-    EXPECT_EQ(out.str(), "start CVETKA\nnext Pelkant\n") << err.str();
+                              (members.empty() ? "" : ", " + members) + "}",
+                          {"--keys", "{Esc}"}),
+              0)
+        << err_.str();
+    EXPECT_EQ(out_.str(), "start CVETKA\nnext Pelkant\n") << err_.str();
     if (!fs::exists(dir_ / "R.DIA")) return std::nullopt;
     return read_file(dir_ / "R.DIA");
   }
@@ -220,9 +218,6 @@ class Form1120RulesTest : public ::testing::Test {
            std::to_string(c.ctr) + "," + std::to_string(c.n1) + "," + std::to_string(c.n2) + "," +
            std::to_string(c.n3) + ",test rule\r\n";
   }
-
-  fs::path dir_;
-  ProgramRegistry registry_;
 };
 
 TEST_F(Form1120RulesTest, EachKindFailsAndPasses) {

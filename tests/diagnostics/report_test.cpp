@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "diagnostics/report/report.h"
 #include "platform/cp437.h"
@@ -17,8 +16,8 @@
 #include "platform/help_library.h"
 #include "platform/screen.h"
 #include "platform/strings.h"
-#include "programs/cli/taxsuite_cli.h"
 #include "tests/support/help_library_writer.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -29,45 +28,29 @@ using testing::help_text;
 using testing_files::read_file;
 using testing_files::write_file;
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public testing::TaxsuiteRunTest {
  protected:
+  ReportTest() : TaxsuiteRunTest("taxsuite_report_") {}
+
   void SetUp() override {
     reset_viewer();
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("taxsuite_report_");
+    TaxsuiteRunTest::SetUp();
   }
   void TearDown() override {
     reset_viewer();
-    reset_all();
-    fs::remove_all(dir_);
+    TaxsuiteRunTest::TearDown();
   }
 
   int run(const std::string& program, const std::string& state_text, const std::string& keys,
           std::function<void()> body) {
     registry_ = ProgramRegistry();
     registry_.add(program, std::move(body));
-    write_file(dir_ / "S.json", state_text);
-    fs::remove_all(dir_ / "dumps");
-    fs::remove(dir_ / "lpt1.out");
-    out_.str("");
-    err_.str("");
-    const std::vector<std::string> args = {"run",       program,
-                                           "--state",   (dir_ / "S.json").string(),
-                                           "--drive",   "C=" + dir_.string(),
-                                           "--lpt",     "1=" + (dir_ / "lpt1.out").string(),
-                                           "--keys",    keys,
-                                           "--screens", (dir_ / "dumps").string()};
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+    fs::remove_all(dumps_dir());
+    fs::remove(lpt_path());
+    std::vector<std::string> options = lpt_option();
+    options.insert(options.end(), {"--keys", keys, "--screens", dumps_dir().string()});
+    return run_program(program, state_text, options);
   }
-
-  std::string dump_row(int n, int r) const {
-    return testing_files::screen_dump_row(dir_ / "dumps", n, r);
-  }
-  int dumps() const { return testing_files::screen_dump_count(dir_ / "dumps"); }
-
-  fs::path dir_;
-  ProgramRegistry registry_;
-  std::ostringstream out_, err_;
 };
 
 // --- message lookup --------------------------------------------------------------------------

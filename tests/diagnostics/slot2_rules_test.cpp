@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "common/typed_vars.h"
 #include "diagnostics/program/program.h"
 #include "platform/dos.h"
 #include "platform/strings.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -31,11 +31,12 @@ const Slot2Kind kKinds[] = {
     {"PVETKA2 60", PVETKA2, 60},
 };
 
-class Slot2RulesTest : public ::testing::Test {
+class Slot2RulesTest : public testing::FreshFolderTest {
  protected:
+  Slot2RulesTest() : FreshFolderTest("taxsuite_slot2_") {}
+
   void SetUp() override {
-    dir_ = testing_files::fresh_test_dir("taxsuite_slot2_");
-    reset_all();
+    FreshFolderTest::SetUp();
     ASSERT_TRUE(dos().set_drive_option("C=" + dir_.string()));
     StateBlock& s = state();
     s.FILECOUNT = 2;
@@ -43,10 +44,6 @@ class Slot2RulesTest : public ::testing::Test {
     s.FILETAB(2).FTDATA = "S2.DAT";
     // One field per record: TVD(30), which S1 of every rule below names.
     write_file(dir_ / "S2.LAY", "15,1\r\nD,30\r\n");
-  }
-  void TearDown() override {
-    reset_all();
-    fs::remove_all(dir_);
   }
 
   // Runs the kind with FILESLOT 7 as the walk would leave it; FILESLOT afterwards.
@@ -61,8 +58,6 @@ class Slot2RulesTest : public ::testing::Test {
     k.rules(flag, rule, schedule_d, form4797);
     return state().FILESLOT;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(Slot2RulesTest, FileSlotIsPutBack) {

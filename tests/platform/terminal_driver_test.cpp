@@ -11,9 +11,9 @@
 
 #include "console_fixture.h"
 #include "platform/boxes.h"
-#include "platform/command_output.h"
 #include "platform/keyboard.h"
 #include "platform/terminal_keys.h"
+#include "tests/support/binary_run.h"
 
 namespace ts {
 namespace {
@@ -113,14 +113,12 @@ using testing::command_output;
 TEST(TerminalSmoke, BoxAndKeysInTmux) {
   if (std::getenv("TS_TERMINAL_DEMO") != nullptr) GTEST_SKIP();
   if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is missing";
-  char exe[4096];
-  const ssize_t len = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  ASSERT_GT(len, 0);
-  exe[len] = '\0';
+  const std::string exe = testing::test_binary().string();
+  ASSERT_FALSE(exe.empty());
   const std::string sock = "ts-smoke-" + std::to_string(::getpid());
   const std::string stty_file = "/tmp/" + sock + ".stty";
   const std::string tmux = "LC_ALL=C.UTF-8 tmux -u -L " + sock + " -f /dev/null ";
-  const std::string inner = "TS_TERMINAL_DEMO=1 " + std::string(exe) +
+  const std::string inner = "TS_TERMINAL_DEMO=1 " + exe +
                             " --gtest_filter=TerminalSmoke.Demo; stty -a > " + stty_file +
                             "; sleep 5";
   ASSERT_EQ(std::system((tmux + "new-session -d -s smoke -x 80 -y 25 \"" + inner + "\"").c_str()),

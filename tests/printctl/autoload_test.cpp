@@ -43,14 +43,8 @@ class AutoloadTest : public PrintctlTest {
     file("S1.DAT", data);
   }
   int start(const std::string& program, const std::string& json,
-            std::vector<std::string> extra = {}) {
-    file("S.json", json);
-    std::vector<std::string> args = {
-        "run", program, "--state", (dir_ / "S.json").string(), "--drive", "C=" + dir_.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+            const std::vector<std::string>& extra = {}) {
+    return run_program(program, json, extra);
   }
   void layout(const std::string& text) { file("dat/" + key() + ".Sdt", text); }
   void map(const std::string& text) { file("dat/" + key() + ".SA1", text); }

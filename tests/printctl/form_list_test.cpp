@@ -318,7 +318,7 @@ TEST_F(FormListTest, AnUnavailableFormIsAnnouncedForFourSeconds) {
                   seconds = clock().TIMER() - start;
                   after_box = screen().save();
                 },
-                dumps_option()),
+                screens_option()),
             0)
       << out_.str() << err_.str();
   EXPECT_EQ(result, 0);

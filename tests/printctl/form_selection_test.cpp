@@ -71,7 +71,7 @@ class FormSelectionTest : public PrintctlTest {
                              MAKEQUEUE(selection_);
                              final_ = screen().save();
                            },
-                           {"--keys", keys, "--screens", (dir_ / "dumps").string()});
+                           {"--keys", keys, "--screens", dumps_dir().string()});
     return status;
   }
 
@@ -156,7 +156,7 @@ TEST_F(FormSelectionTest, MovingThroughTheList) {
     ASSERT_EQ(select(keys + "{F10}"), 0) << out_.str() << err_.str();
     EXPECT_EQ(RTRIM(final_text(8, 12, 22)), c.top) << c.keys;
     EXPECT_EQ(cursor_title(), c.cursor) << c.keys;
-    fs::remove_all(dir_ / "dumps");
+    fs::remove_all(dumps_dir());
   }
 }
 
@@ -231,7 +231,7 @@ TEST_F(FormSelectionTest, InstanceLinesOfNotesPropertiesActivitiesAndEntities) {
     for (std::size_t i = 0; i < c.lines.size(); ++i)
       EXPECT_EQ(RTRIM(popup.at(9 + static_cast<int>(i), 28, 43)), c.lines[i]) << c.keys;
     EXPECT_EQ(popup.at(9 + static_cast<int>(c.lines.size()), 27, 1), "\xC8") << c.keys;
-    fs::remove_all(dir_ / "dumps");
+    fs::remove_all(dumps_dir());
   }
 }
 

@@ -34,15 +34,8 @@ class FrontEndTest : public PrintctlTest {
   // One start of `program` on the state file as the last start left it (or `json` when given).
   int start(const std::string& program, const std::string& json = {},
             std::vector<std::string> extra = {}) {
-    if (!json.empty()) file("S.json", json);
-    std::vector<std::string> args = {"run",     program,
-                                     "--state", (dir_ / "S.json").string(),
-                                     "--drive", "C=" + dir_.string(),
-                                     "--date",  "04-02-1996"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+    extra.insert(extra.begin(), {"--date", "04-02-1996"});
+    return json.empty() ? rerun_program(program, extra) : run_program(program, json, extra);
   }
   const PRTCTLREC& pc() const { return state().PRTCTL(1); }
   std::vector<std::string> listed() const {
@@ -109,8 +102,7 @@ TEST_F(FrontEndTest, NoFederalFormsGoesStraightToTheStates) {
 
 TEST_F(FrontEndTest, WithoutTheStateProgramTheStatesAreSkippedWithAMessage) {
   ASSERT_EQ(
-      start("FKEM", kRequest, {"--keys", "{F10}{Wait 4}2", "--screens", (dir_ / "dumps").string()}),
-      0)
+      start("FKEM", kRequest, {"--keys", "{F10}{Wait 4}2", "--screens", dumps_dir().string()}), 0)
       << err_.str();
   EXPECT_EQ(out_.str(), "start FKEM\nnext dravolin\n");
   EXPECT_NE(dump(2).row(24).find("State input is not installed"), std::string::npos);

@@ -27,17 +27,10 @@ class PrintScreensTest : public PrintctlTest {
     file("PRINT.SLB", print_library());
   }
   int start(const std::string& program, const std::string& json, const std::string& keys) {
-    file("S.json", json);
-    fs::remove_all(dir_ / "dumps");
-    std::vector<std::string> args = {"run",       program,
-                                     "--state",   (dir_ / "S.json").string(),
-                                     "--drive",   "C=" + dir_.string(),
-                                     "--keys",    keys,
-                                     "--screens", (dir_ / "dumps").string(),
-                                     "--screen",  (dir_ / "final.txt").string()};
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+    fs::remove_all(dumps_dir());
+    return run_program(program, json,
+                       {"--keys", keys, "--screens", dumps_dir().string(), "--screen",
+                        (dir_ / "final.txt").string()});
   }
   Dump final_screen() { return Dump(read("final.txt")); }
   const PRTCTLREC& pc() const { return state().PRTCTL(1); }

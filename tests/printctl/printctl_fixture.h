@@ -11,15 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/strings.h"
 #include "printctl/front_end/front_end.h"
 #include "printctl/selection/selection.h"
-#include "programs/cli/taxsuite_cli.h"
 #include "tests/support/slb_writer.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts::printctl_test {
@@ -105,22 +104,15 @@ class Dump {
   std::vector<std::string> rows_;
 };
 
-class PrintctlTest : public ::testing::Test {
+class PrintctlTest : public testing::TaxsuiteRunTest {
  protected:
-  void SetUp() override {
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("taxsuite_printctl_");
-  }
-  void TearDown() override {
-    reset_all();
-    fs::remove_all(dir_);
-  }
+  PrintctlTest() : TaxsuiteRunTest("taxsuite_printctl_") {}
 
   void file(const std::string& name, const std::string& bytes) {
     testing_files::write_file(dir_ / name, bytes);
   }
   std::string read(const std::string& name) { return testing_files::read_file(dir_ / name); }
-  // Screen dump k of --screens DIR (dir_ / "dumps").
+  // Screen dump k of the screens option.
   Dump dump(int k) {
     char name[32];
     std::snprintf(name, sizeof name, "dumps/screen-%04d.txt", k);
@@ -131,7 +123,6 @@ class PrintctlTest : public ::testing::Test {
     std::snprintf(name, sizeof name, "dumps/screen-%04d.txt", k);
     return fs::exists(dir_ / name);
   }
-  std::vector<std::string> dumps_option() { return {"--screens", (dir_ / "dumps").string()}; }
   void form_list(PrintBuild b, const std::vector<Row>& rows) {
     file(std::string(build_letter(b)) + "00prtS.dat", form_list_text(rows));
   }
@@ -139,30 +130,21 @@ class PrintctlTest : public ::testing::Test {
   // Registers `body` as program TEST and runs it on the state `json` (RETTYPE is added when the
   // text does not set it); the block as the program left it is kept in `after_`.
   int run(const std::string& json, const std::function<void()>& body,
-          std::vector<std::string> extra = {}) {
-    testing_files::write_file(dir_ / "S.json", json);
+          const std::vector<std::string>& extra = {}) {
     registry_.add("TEST", [this, body] {
       body();
       after_ = state();
     });
-    std::vector<std::string> args = {
-        "run", "TEST", "--state", (dir_ / "S.json").string(), "--drive", "C=" + dir_.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+    return run_program("TEST", json, extra);
   }
 
   // FORMLIST of a build; the selection list it built is kept in `selection_`.
-  int run_formlist(PrintBuild b, const std::string& json, std::vector<std::string> extra = {}) {
+  int run_formlist(PrintBuild b, const std::string& json,
+                   const std::vector<std::string>& extra = {}) {
     return run(
-        json, [this, b] { FORMLIST(b, selection_); }, std::move(extra));
+        json, [this, b] { FORMLIST(b, selection_); }, extra);
   }
 
-  fs::path dir_;
-  ProgramRegistry registry_;
-  std::ostringstream out_;
-  std::ostringstream err_;
   StateBlock after_;
   SelectionList selection_;
 };

@@ -49,18 +49,11 @@ class PrinterSetupTest : public PrintctlTest {
   }
   // To the printer-ready screen, then `keys` there; "x" afterwards ends the wait.
   int start(const std::string& json, const std::string& keys) {
-    file("S.json", json);
-    fs::remove_all(dir_ / "dumps");
-    fs::remove(dir_ / "lpt2.out");
-    std::vector<std::string> args = {"run",       "FKEM",
-                                     "--state",   (dir_ / "S.json").string(),
-                                     "--drive",   "C=" + dir_.string(),
-                                     "--keys",    "{Enter}" + keys,
-                                     "--screens", (dir_ / "dumps").string(),
-                                     "--lpt",     "2=" + (dir_ / "lpt2.out").string()};
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
+    fs::remove_all(dumps_dir());
+    fs::remove(lpt_path(2));
+    return run_program("FKEM", json,
+                       {"--keys", "{Enter}" + keys, "--screens", dumps_dir().string(), "--lpt",
+                        "2=" + lpt_path(2).string()});
   }
   const PRTCTLREC& pc() const { return state().PRTCTL(1); }
   std::vector<int> types() const {

@@ -325,7 +325,7 @@ TEST_F(RequiredFormsTest, ABrokenChainCountsTheRecordsReachedAndIsReportedOnce) 
   ASSERT_EQ(run_formlist(PrintBuild::bkem,
                          R"({"RETTYPE": "B", "SYSFLAG": 1, "CLIENTBASE": "CL",
                              "LISTTAB": {"92": {"LEFIRST": 1}}})",
-                         {"--keys", "{Enter}", "--screens", (dir_ / "dumps").string()}),
+                         {"--keys", "{Enter}", "--screens", dumps_dir().string()}),
             0)
       << out_.str() << err_.str();
   ASSERT_EQ(selection_.ubound(), 1);

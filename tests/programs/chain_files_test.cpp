@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/error_texts.h"
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
 #include "platform/screen.h"
-#include "programs/cli/taxsuite_cli.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -25,11 +24,12 @@ namespace fs = std::filesystem;
 using testing_files::read_file;
 using testing_files::write_file;
 
-class ChainFilesTest : public ::testing::Test {
+class ChainFilesTest : public testing::TaxsuiteRunTest {
  protected:
+  ChainFilesTest() : TaxsuiteRunTest("taxsuite_chain_") {}
+
   void SetUp() override {
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("taxsuite_chain_");
+    TaxsuiteRunTest::SetUp();
     std::ofstream(dir_ / "IN.TXT", std::ios::binary) << "one\r\ntwo\r\n";
     std::ofstream(dir_ / "REC.DAT", std::ios::binary) << "ABCDEFGHabcdefgh";
 
@@ -62,64 +62,54 @@ class ChainFilesTest : public ::testing::Test {
     });
     registry_.add("MISSING", [] { dos().open("NOSUCH.DAT", FileMode::input, 1); });
   }
-  void TearDown() override {
-    reset_all();
-    fs::remove_all(dir_);
+  // Runs `program` on the state file as the last run left it, printer 1 to lpt1.out.
+  int run(const std::string& program, std::vector<std::string> options = {}) {
+    const std::vector<std::string> lpt = lpt_option();
+    options.insert(options.end(), lpt.begin(), lpt.end());
+    return rerun_program(program, options);
   }
 
-  int run(std::vector<std::string> args) {
-    args.insert(args.end(), {"--state", (dir_ / "S.json").string(), "--drive", "C=" + dir_.string(),
-                             "--lpt", "1=" + (dir_ / "lpt1.out").string()});
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
-  }
-
-  fs::path dir_;
-  ProgramRegistry registry_;
-  std::ostringstream out_;
-  std::ostringstream err_;
   std::vector<std::string> seen_;
   int handler_calls_ = 0;
 };
 
 TEST_F(ChainFilesTest, OpenFilesAndTheScreenPassToTheNextProgram) {
   std::ofstream(dir_ / "S.json") << "{\"NEXTACT\": 1}\n";
-  EXPECT_EQ(run({"run", "A"}), 0) << err_.str();
+  EXPECT_EQ(run("A"), 0) << err_.str();
   EXPECT_EQ(out_.str(), "start A\nstart B\nend\n");
   EXPECT_EQ(seen_, (std::vector<std::string>{"two", "abcdefgh", "kept"}));
 }
 
 TEST_F(ChainFilesTest, OpenFilesAndTheScreenPassAcrossInvocations) {
-  EXPECT_EQ(run({"run", "A"}), 0) << err_.str();
+  EXPECT_EQ(run("A"), 0) << err_.str();
   EXPECT_EQ(out_.str(), "start A\nnext Outside\n");
   std::string saved = read_file(dir_ / "S.json");
   EXPECT_NE(saved.find("\"$files\""), std::string::npos) << saved;
   EXPECT_NE(saved.find("\"$screen\""), std::string::npos) << saved;
 
-  EXPECT_EQ(run({"run", "B"}), 0) << err_.str();
+  EXPECT_EQ(run("B"), 0) << err_.str();
   EXPECT_EQ(seen_, (std::vector<std::string>{"two", "abcdefgh", "kept"}));
   // B left them open too: they stay recorded, the text file now at its end.
   EXPECT_NE(read_file(dir_ / "S.json").find("IN.TXT"), std::string::npos);
 }
 
 TEST_F(ChainFilesTest, HandlerRetriesAFailingPrinterUntilItWorks) {
-  EXPECT_EQ(run({"run", "PRINT"}), 0) << err_.str();
+  EXPECT_EQ(run("PRINT"), 0) << err_.str();
   EXPECT_EQ(out_.str(), "start PRINT\nend\n");
   EXPECT_EQ(handler_calls_, 2);
   EXPECT_EQ(read_file(dir_ / "lpt1.out"), "page");
 }
 
 TEST_F(ChainFilesTest, NoHandlerAndAMissingFile) {
-  EXPECT_EQ(run({"run", "MISSING"}), 1);
+  EXPECT_EQ(run("MISSING"), 1);
   EXPECT_EQ(out_.str(), "start MISSING\nerror 53 File not found in MISSING\n");
 }
 
 TEST_F(ChainFilesTest, AStateFileWhoseFilesCannotBeReopenedIsRefused) {
-  EXPECT_EQ(run({"run", "A"}), 0);
+  EXPECT_EQ(run("A"), 0);
   fs::remove(dir_ / "IN.TXT");
   const std::string saved = read_file(dir_ / "S.json");
-  EXPECT_EQ(run({"run", "B"}), 2);
+  EXPECT_EQ(run("B"), 2);
   EXPECT_NE(err_.str().find("$files"), std::string::npos) << err_.str();
   EXPECT_EQ(read_file(dir_ / "S.json"), saved);
   EXPECT_TRUE(seen_.empty());
@@ -131,8 +121,8 @@ TEST_F(ChainFilesTest, ScriptedKeysAndScreenDumps) {
     EXPECT_EQ(keyboard().read_key(), Key::ch('x'));
     keyboard().read_key();
   });
-  EXPECT_EQ(run({"run", "KEYS", "--keys", "x", "--screen", (dir_ / "final.txt").string(),
-                 "--screens", (dir_ / "dumps").string()}),
+  EXPECT_EQ(run("KEYS", {"--keys", "x", "--screen", (dir_ / "final.txt").string(), "--screens",
+                         dumps_dir().string()}),
             3);
   EXPECT_EQ(out_.str(), "start KEYS\n");
   EXPECT_NE(err_.str().find("scripted keys ran out"), std::string::npos) << err_.str();

@@ -8,20 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "programs/cli/taxsuite_cli.h"
 #include "programs/program_table.h"
-#include "tests/support/test_files.h"
+#include "tests/support/taxsuite_run.h"
 
 namespace ts {
 namespace {
 
 namespace fs = std::filesystem;
 
+class ClientFileNames : public testing::TaxsuiteRunTest {
+ protected:
+  ClientFileNames() : TaxsuiteRunTest("client_names_", "STATE.json") {}
+};
+
 // The income pass writes the list entries of TVD(15) and TVD(25) to CLIENTBASE + ".OVF".
-TEST(ClientFileNames, UnusableClientBaseNamesAreReportedWithTheirFile) {
-  const fs::path dir = testing_files::fresh_test_dir("client_names_");
-  ProgramRegistry registry;
-  register_programs(registry);
+TEST_F(ClientFileNames, UnusableClientBaseNamesAreReportedWithTheirFile) {
+  register_programs(registry_);
   struct Case {
     const char* base;
     const char* error;
@@ -35,25 +37,21 @@ TEST(ClientFileNames, UnusableClientBaseNamesAreReportedWithTheirFile) {
        "with --drive D=DIR\n"},
       {"C:\\\\HERE\\\\AB1", "error 75 Path/File access error in CVORN1",
        "taxsuite: error 75 was about C:\\HERE\\AB1.OVF (on the host " +
-           (dir / "HERE" / "AB1.OVF").string() + ")\n"},
+           (dir_ / "HERE" / "AB1.OVF").string() + ")\n"},
   };
-  fs::create_directories(dir / "HERE" / "AB1.OVF");  // a folder where the file should be
+  fs::create_directories(dir_ / "HERE" / "AB1.OVF");  // a folder where the file should be
   for (const Case& c : cases) {
-    testing_files::write_file(dir / "STATE.json",
-                              std::string("{\"RETTYPE\": \"C\", \"CLIENTBASE\": \"") + c.base +
+    EXPECT_EQ(
+        run_program("CVORN1", std::string("{\"RETTYPE\": \"C\", \"CLIENTBASE\": \"") + c.base +
                                   "\", \"TVC\": {\"1\": \"010195\", \"2\": \"123195\"}, \"TVD\": "
-                                  "{\"3\": \"100000\", \"15\": \"8200\", \"25\": \"6401\"}}");
-    std::ostringstream out, err;
-    const std::vector<std::string> args = {
-        "run", "CVORN1", "--state", (dir / "STATE.json").string(), "--drive", "C=" + dir.string()};
-    EXPECT_EQ(run_taxsuite("taxsuite", args, registry, out, err), 1) << c.base;
-    EXPECT_EQ(out.str(), std::string("start CVORN1\n") + c.error + "\n") << c.base;
-    EXPECT_EQ(err.str(), c.about) << c.base;
+                                  "{\"3\": \"100000\", \"15\": \"8200\", \"25\": \"6401\"}}"),
+        1)
+        << c.base;
+    EXPECT_EQ(out_.str(), std::string("start CVORN1\n") + c.error + "\n") << c.base;
+    EXPECT_EQ(err_.str(), c.about) << c.base;
   }
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"HERE", "STATE.json", "STATE.json.lock"}));
-  fs::remove_all(dir);
+  EXPECT_EQ(testing_files::folder_names(dir_),
+            (std::set<std::string>{"HERE", "STATE.json", "STATE.json.lock"}));
 }
 
 }  // namespace

@@ -2,11 +2,8 @@
 // that fills during the run, and SIGTERM, SIGHUP or SIGINT during the run or during the save.
 // Each run is a child process on a small Form 1120 fixture; signals come at chosen system calls
 // (strace's fault injection).
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/binary_run.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -23,68 +22,9 @@ namespace fs = std::filesystem;
 using testing_files::read_file;
 using testing_files::write_file;
 
-// What a run of the binary gave: its status as a shell reports it (128 + N for signal N).
-struct BinaryRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string drain(int fd) {
-  std::string text;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
-    text.append(buf, static_cast<std::size_t>(n));
-  ::close(fd);
-  return text;
-}
-
-// Runs `command` (the binary, or strace in front of it) in `dir`, standard input empty, with a
-// file-size limit of `file_limit` bytes when it is not 0. Output goes to pipes, which no limit
-// touches.
-BinaryRun run_in(const fs::path& dir, const std::vector<std::string>& command,
-                 rlim_t file_limit = 0) {
-  int out[2], err[2];
-  if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(out[1], STDOUT_FILENO);
-    ::dup2(err[1], STDERR_FILENO);
-    for (const int fd : {out[0], out[1], err[0], err[1]}) ::close(fd);
-    const int null = ::open("/dev/null", O_RDONLY);
-    ::dup2(null, STDIN_FILENO);
-    if (::chdir(dir.c_str()) != 0) ::_exit(98);
-    // The leak checker of a sanitizer build cannot work under strace's ptrace.
-    if (command.front() == "strace") ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    if (file_limit != 0) {
-      const struct rlimit limit { file_limit, file_limit };
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(99);
-    }
-    std::vector<char*> argv;
-    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
-    ::_exit(97);
-  }
-  ::close(out[1]);
-  ::close(err[1]);
-  BinaryRun run;
-  run.out = drain(out[0]);
-  run.err = drain(err[0]);
-  int wstatus = 0;
-  if (::waitpid(pid, &wstatus, 0) == pid)
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  return run;
-}
-
-// The shipped binary, built beside the tests.
-std::string taxsuite_binary() {
-  char exe[4096];
-  const ssize_t len = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (len <= 0) return "taxsuite";
-  return (fs::path(std::string(exe, static_cast<std::size_t>(len))).parent_path() / "taxsuite")
-      .string();
-}
+using testing::BinaryRun;
+using testing::run_in;
+using testing::taxsuite_binary;
 
 bool strace_works() {
   static const bool works = [] {
@@ -95,12 +35,6 @@ bool strace_works() {
   return works;
 }
 
-std::set<std::string> entries(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
-
 // The Form 1120 income pass and the passes it starts: CVORN1 writes the client's overflow file
 // (300 bytes) and list table file (1,806 bytes); the state file it writes back is larger.
 constexpr const char* kState =
@@ -109,14 +43,15 @@ constexpr const char* kState =
 constexpr const char* kChain =
     "start CVORN1\nstart CVORN2\nstart CVORN3\nstart CVORN4\nnext CVORN\n";
 
-class SignalsAndLimitsTest : public ::testing::Test {
+class SignalsAndLimitsTest : public testing::FreshFolderTest {
  protected:
+  SignalsAndLimitsTest() : FreshFolderTest("signals_limits_") {}
+
   void SetUp() override {
+    FreshFolderTest::SetUp();
     ASSERT_TRUE(fs::exists(taxsuite_binary())) << taxsuite_binary();
-    dir_ = testing_files::fresh_test_dir("signals_limits_");
     write_file(dir_ / "STATE.json", kState);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // The run under strace, with `signal` sent when the traced call `syscall` is entered the first
   // time.
@@ -138,10 +73,8 @@ class SignalsAndLimitsTest : public ::testing::Test {
   // The folder holds the state file, its lock and what `more` names: no temporary file.
   void expect_only(std::set<std::string> more) const {
     more.insert({"STATE.json", "STATE.json.lock"});
-    EXPECT_EQ(entries(dir_), more);
+    EXPECT_EQ(testing_files::folder_names(dir_), more);
   }
-
-  fs::path dir_;
 };
 
 // A file-size limit (ulimit -f) that only the state file's save passes over: the write fails as

@@ -17,13 +17,12 @@
 #include <thread>
 #include <vector>
 
-#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "platform/dos.h"
 #include "platform/json.h"
 #include "platform/state_file.h"
 #include "platform/state_lock.h"
-#include "programs/cli/taxsuite_cli.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -73,19 +72,13 @@ void send(int fd, std::string_view text) {
   }
 }
 
-// Names in a folder, for checking that no temporary file is left behind.
-std::set<std::string> entries(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
-
-class StateFileSafetyTest : public ::testing::Test {
+class StateFileSafetyTest : public testing::TaxsuiteRunTest {
  protected:
+  StateFileSafetyTest() : TaxsuiteRunTest("state_safety_", "STATE.json") {}
+
   void SetUp() override {
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("state_safety_");
-    state_ = dir_ / "STATE.json";
+    TaxsuiteRunTest::SetUp();
+    state_ = state_path();
     registry_.add("A", [this] {
       ++runs_;
       state().NEXTACT = 150;
@@ -97,31 +90,22 @@ class StateFileSafetyTest : public ::testing::Test {
       dos().close(1);
     });
   }
+  // Folders the test made unwritable are opened again, so that the folder can be removed.
   void TearDown() override {
-    reset_all();
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
     for (const auto& e : fs::recursive_directory_iterator(dir_))
       if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
+    TaxsuiteRunTest::TearDown();
   }
 
-  int run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return run_taxsuite("taxsuite", args, registry_, out_, err_);
-  }
   int run_a(const fs::path& state, std::vector<std::string> more = {}) {
     std::vector<std::string> args = {"run", "A", "--state", state.string()};
     args.insert(args.end(), more.begin(), more.end());
-    return run(args);
+    return run_args(args);
   }
   bool err_has(std::string_view text) const { return err_.str().find(text) != std::string::npos; }
 
-  fs::path dir_;
   fs::path state_;
-  ProgramRegistry registry_;
-  std::ostringstream out_;
-  std::ostringstream err_;
   int runs_ = 0;
 };
 
@@ -142,7 +126,7 @@ TEST_F(StateFileSafetyTest, SecondRunOnOneStateFileIsRefusedAndNothingIsLost) {
   std::string second_err;
   const ChildResult first = in_child(
       [&](int) {
-        return run({"run", "HOLD", "--state", state_.string()});
+        return run_args({"run", "HOLD", "--state", state_.string()});
       },
       [&] {
         char c;
@@ -212,7 +196,7 @@ TEST_F(StateFileSafetyTest, ParallelSavesDoNotShareATemporaryFile) {
   EXPECT_EQ(failures, 0);
   const std::string text = read_file(state_);
   EXPECT_TRUE(text == "{\n  \"N\": 1\n}\n" || text == "{\n  \"N\": 2\n}\n") << text;
-  EXPECT_EQ(entries(dir_), std::set<std::string>{"STATE.json"});
+  EXPECT_EQ(testing_files::folder_names(dir_), std::set<std::string>{"STATE.json"});
 }
 
 // A state path that is a link: the linked file is read and updated in its own folder, the link
@@ -225,7 +209,8 @@ TEST_F(StateFileSafetyTest, LinkedStateFileUpdatesItsTarget) {
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.json"));
   EXPECT_EQ(read_file(dir_ / "real" / "STATE.json"),
             "{\n  \"RETTYPE\": \"C\",\n  \"NEXTACT\": 150\n}\n");
-  EXPECT_EQ(entries(dir_ / "real"), (std::set<std::string>{"STATE.json", "STATE.json.lock"}));
+  EXPECT_EQ(testing_files::folder_names(dir_ / "real"),
+            (std::set<std::string>{"STATE.json", "STATE.json.lock"}));
 
   fs::create_symlink(dir_ / "real" / "NEW.json", dir_ / "dangling.json");
   EXPECT_EQ(run_a(dir_ / "dangling.json"), 0) << err_.str();
@@ -281,7 +266,7 @@ TEST_F(StateFileSafetyTest, ReadOnlyFolderIsRefusedBeforeTheRun) {
              {"run", "A", "--state", (dir_ / "S.json").string(), "--screen", screen_ro.string()},
              {"run", "A", "--state", (dir_ / "S.json").string(), "--screens",
               (ro / "shots").string()}}) {
-      const int status = run(args);
+      const int status = run_args(args);
       got += std::to_string(status) + " " + err_.str();
     }
     send(report, got);
@@ -310,8 +295,8 @@ TEST_F(StateFileSafetyTest, FinalScreenThatCannotBeWrittenHasTheSaveStatus) {
     state().NEXTACT = 150;
     fs::remove_all(dir_ / "shots");
   });
-  EXPECT_EQ(run({"run", "GONE", "--state", state_.string(), "--screen",
-                 (dir_ / "shots" / "screen.txt").string()}),
+  EXPECT_EQ(run_args({"run", "GONE", "--state", state_.string(), "--screen",
+                      (dir_ / "shots" / "screen.txt").string()}),
             5);
   EXPECT_EQ(out_.str(), "start GONE\nend\n");
   EXPECT_TRUE(err_has("the final screen was not written: --screen: cannot write")) << err_.str();
@@ -323,7 +308,7 @@ TEST_F(StateFileSafetyTest, ByteOrderMarkIsReadAndKept) {
   std::string seen;
   registry_.add("SEE", [&] { seen = state().RETTYPE; });
   write_file(state_, "\xEF\xBB\xBF{\"RETTYPE\": \"C\"}");
-  EXPECT_EQ(run({"run", "SEE", "--state", state_.string()}), 0) << err_.str();
+  EXPECT_EQ(run_args({"run", "SEE", "--state", state_.string()}), 0) << err_.str();
   EXPECT_EQ(seen, "C");
   EXPECT_EQ(read_file(state_), "\xEF\xBB\xBF{\n  \"RETTYPE\": \"C\"\n}\n");
 }

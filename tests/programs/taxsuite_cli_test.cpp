@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/reset_all.h"
 #include "common/state_block.h"
 #include "common/typed_vars.h"
 #include "platform/dos.h"
@@ -18,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/rt_error.h"
 #include "platform/state_file.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -27,12 +27,13 @@ namespace fs = std::filesystem;
 using testing_files::read_file;
 using testing_files::write_file;
 
-class TaxsuiteCliTest : public ::testing::Test {
+class TaxsuiteCliTest : public testing::TaxsuiteRunTest {
  protected:
+  TaxsuiteCliTest() : TaxsuiteRunTest("taxsuite_cli_", "STATE.json") {}
+
   void SetUp() override {
-    reset_all();
-    dir_ = testing_files::fresh_test_dir("taxsuite_cli_");
-    state_ = dir_ / "STATE.json";
+    TaxsuiteRunTest::SetUp();
+    state_ = state_path();
     registry_.add("A", [] {
       state().NEXTACT = 150;
       start_program("b.exe");
@@ -45,27 +46,12 @@ class TaxsuiteCliTest : public ::testing::Test {
     registry_.add("FAIL", [] { raise_error(53); });
     registry_.add("LOOP", [] { start_program("LOOP"); });
   }
-  void TearDown() override {
-    reset_all();
-    fs::remove_all(dir_);
-  }
-
-  int run(std::vector<std::string> args, std::string_view invoked_as = "taxsuite") {
-    out_.str("");
-    err_.str("");
-    return run_taxsuite(invoked_as, args, registry_, out_, err_);
-  }
-
-  fs::path dir_;
   fs::path state_;
-  ProgramRegistry registry_;
-  std::ostringstream out_;
-  std::ostringstream err_;
   int seen_ = -1;
 };
 
 TEST_F(TaxsuiteCliTest, ChainTracesEachStartAndKeepsTheBlock) {
-  EXPECT_EQ(run({"run", "a", "--state", state_.string()}), 0);
+  EXPECT_EQ(run_args({"run", "a", "--state", state_.string()}), 0);
   EXPECT_EQ(out_.str(), "start A\nstart B\nend\n");
   EXPECT_EQ(seen_, 150);
   EXPECT_EQ(read_file(state_), "{\n  \"NEXTACT\": 150\n}\n");
@@ -74,31 +60,31 @@ TEST_F(TaxsuiteCliTest, ChainTracesEachStartAndKeepsTheBlock) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
   // The next invocation starts from the saved block.
-  EXPECT_EQ(run({"run", "B", "--state", state_.string()}), 0);
+  EXPECT_EQ(run_args({"run", "B", "--state", state_.string()}), 0);
   EXPECT_EQ(seen_, 150);
 }
 
 TEST_F(TaxsuiteCliTest, OutsideProgramEndsTheRunAndTheBlockIsSaved) {
-  EXPECT_EQ(run({"run", "OUT", "--state=" + state_.string()}), 0);
+  EXPECT_EQ(run_args({"run", "OUT", "--state=" + state_.string()}), 0);
   EXPECT_EQ(out_.str(), "start OUT\nnext Dravolin.exe\n");
   EXPECT_EQ(read_file(state_), "{\n  \"RETTYPE\": \"S\"\n}\n");
 }
 
 TEST_F(TaxsuiteCliTest, UnhandledErrorAndEndlessChain) {
-  EXPECT_EQ(run({"run", "FAIL", "--state", state_.string()}), 1);
+  EXPECT_EQ(run_args({"run", "FAIL", "--state", state_.string()}), 1);
   EXPECT_EQ(out_.str(), "start FAIL\nerror 53 File not found in FAIL\n");
   EXPECT_TRUE(fs::exists(state_));
-  EXPECT_EQ(run({"run", "LOOP", "--state", state_.string()}), 4);
+  EXPECT_EQ(run_args({"run", "LOOP", "--state", state_.string()}), 4);
   EXPECT_NE(err_.str().find("more than 1000"), std::string::npos);
 }
 
 TEST_F(TaxsuiteCliTest, StandInsAndProgramLinks) {
-  EXPECT_EQ(run({"--stub", "SVORN0=B", "--state", state_.string()}, "SVORN0"), 2);
-  EXPECT_EQ(run({"--state", state_.string()}, "a"), 0);
+  EXPECT_EQ(run_args({"--stub", "SVORN0=B", "--state", state_.string()}, "SVORN0"), 2);
+  EXPECT_EQ(run_args({"--state", state_.string()}, "a"), 0);
   EXPECT_EQ(out_.str(), "start A\nstart B\nend\n");
-  EXPECT_EQ(run({"run", "SVORN0", "--stub", "SVORN0=B", "--state", state_.string()}), 0);
+  EXPECT_EQ(run_args({"run", "SVORN0", "--stub", "SVORN0=B", "--state", state_.string()}), 0);
   EXPECT_EQ(out_.str(), "start B\nend\n");
-  EXPECT_EQ(run({"list"}), 0);
+  EXPECT_EQ(run_args({"list"}), 0);
   EXPECT_EQ(out_.str(), "A\nB\nFAIL\nLOOP\nOUT\n");
 }
 
@@ -117,11 +103,11 @@ TEST_F(TaxsuiteCliTest, BadUseExitsTwoAndLeavesTheStateFileAlone) {
       {"frobnicate"},
   };
   for (const auto& args : cases) {
-    EXPECT_EQ(run(args), 2) << args.back();
+    EXPECT_EQ(run_args(args), 2) << args.back();
     EXPECT_FALSE(err_.str().empty());
     EXPECT_EQ(read_file(state_), bad_state);
   }
-  run(cases[0]);
+  run_args(cases[0]);
   EXPECT_NE(err_.str().find("AMOUNTS(99999)"), std::string::npos) << err_.str();
   EXPECT_EQ(seen_, -1);
 }
@@ -131,7 +117,7 @@ TEST_F(TaxsuiteCliTest, BadUseExitsTwoAndLeavesTheStateFileAlone) {
 TEST_F(TaxsuiteCliTest, OversizedStateFileIsRefused) {
   const std::string big = "{\"X\": \"" + std::string(kMaxStateFileBytes, 'a') + "\"}";
   write_file(state_, big);
-  EXPECT_EQ(run({"run", "A", "--state", state_.string()}), 2);
+  EXPECT_EQ(run_args({"run", "A", "--state", state_.string()}), 2);
   EXPECT_NE(err_.str().find("larger than 16 MiB"), std::string::npos) << err_.str();
   EXPECT_EQ(fs::file_size(state_), big.size());
   EXPECT_EQ(seen_, -1);
@@ -164,7 +150,7 @@ TEST_F(TaxsuiteCliTest, MessagesSayWhatIsWrong) {
        "scripted keys: more than 1000000 keys"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(run(c.args), c.status) << c.message;
+    EXPECT_EQ(run_args(c.args), c.status) << c.message;
     EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
   }
 }
@@ -173,7 +159,7 @@ TEST_F(TaxsuiteCliTest, MessagesSayWhatIsWrong) {
 TEST_F(TaxsuiteCliTest, OversizedKeysFileIsRefused) {
   const fs::path keys = dir_ / "keys.txt";
   write_file(keys, std::string((std::size_t{16} << 20) + 1, 'x'));
-  EXPECT_EQ(run({"run", "A", "--state", state_.string(), "--keys-file", keys.string()}), 2);
+  EXPECT_EQ(run_args({"run", "A", "--state", state_.string(), "--keys-file", keys.string()}), 2);
   EXPECT_NE(err_.str().find("keys.txt is larger than 16 MiB"), std::string::npos) << err_.str();
   EXPECT_EQ(seen_, -1);
 }
@@ -207,8 +193,9 @@ TEST_F(TaxsuiteCliTest, ErrorsNameTheirFile) {
       {"LAYOUT", "error 59 was about C:\\K1.LAY (on the host " + host + "/K1.LAY)"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(run({"run", c.program, "--state", state_.string(), "--drive", "C=" + dir_.string()}),
-              1);
+    EXPECT_EQ(
+        run_args({"run", c.program, "--state", state_.string(), "--drive", "C=" + dir_.string()}),
+        1);
     EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
   }
 }
@@ -224,9 +211,9 @@ TEST_F(TaxsuiteCliTest, UnwritableOutputIsExitOne) {
 }
 
 TEST_F(TaxsuiteCliTest, Help) {
-  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_EQ(run_args({"--help"}), 0);
   EXPECT_NE(out_.str().find("taxsuite run PROGRAM"), std::string::npos);
-  EXPECT_EQ(run({"run", "--help"}), 0);
+  EXPECT_EQ(run_args({"run", "--help"}), 0);
   EXPECT_NE(out_.str().find("--stub NAME=NEXT"), std::string::npos);
 }
 

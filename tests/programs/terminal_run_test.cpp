@@ -10,7 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/command_output.h"
+#include "tests/support/binary_run.h"
+#include "tests/support/taxsuite_run.h"
 #include "tests/support/test_files.h"
 
 namespace ts {
@@ -22,28 +23,29 @@ using testing_files::write_file;
 
 using testing::command_output;
 
-TEST(TerminalRun, SmallTerminalShowsTheSizeNeededAndCtrlCInterrupts) {
+class TerminalRun : public testing::FreshFolderTest {
+ protected:
+  TerminalRun() : FreshFolderTest("terminal_run_") {}
+};
+
+TEST_F(TerminalRun, SmallTerminalShowsTheSizeNeededAndCtrlCInterrupts) {
   if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is missing";
-  char exe[4096];
-  const ssize_t len = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  ASSERT_GT(len, 0);
-  exe[len] = '\0';
-  const fs::path taxsuite = fs::path(exe).parent_path() / "taxsuite";
+  ASSERT_FALSE(testing::test_binary().empty());
+  const fs::path taxsuite = testing::taxsuite_binary();
   if (!fs::exists(taxsuite)) GTEST_SKIP() << "no taxsuite binary beside the tests";
 
   // SVORN back from the chain with the Section 179 box, which waits for a key.
-  const fs::path dir = testing_files::fresh_test_dir("terminal_run_");
   const std::string state =
       "{\"RETTYPE\": \"S\", \"CLIENTBASE\": \"C:\\\\SM00001S\", \"CALCSTATE\": -1, "
       "\"CALCBUSY\": 1, \"NEXTACT\": 20, \"DEPRFILE\": \"C:\\\\SM00001S.DEP\", "
       "\"DEPRRECLEN\": 10, \"AMOUNTS\": {\"666\": \"5000\", \"680\": \"1000\", \"668\": \"500\", "
       "\"679\": \"4499\"}}";
-  write_file(dir / "STATE.json", state);
-  write_file(dir / "SM00001S.DEP", "0123456789");
+  write_file(dir_ / "STATE.json", state);
+  write_file(dir_ / "SM00001S.DEP", "0123456789");
 
   const std::string sock = "ts-run-" + std::to_string(::getpid());
   const std::string tmux = "LC_ALL=C.UTF-8 tmux -u -L " + sock + " -f /dev/null ";
-  const std::string inner = "cd " + dir.string() + " && " + taxsuite.string() +
+  const std::string inner = "cd " + dir_.string() + " && " + taxsuite.string() +
                             " run SVORN 2>err.txt; echo $? > rc.txt; sleep 10";
   ASSERT_EQ(std::system((tmux + "new-session -d -s run -x 60 -y 20 '" + inner + "'").c_str()), 0);
   auto wait_for = [&](std::string_view text) {
@@ -68,15 +70,14 @@ TEST(TerminalRun, SmallTerminalShowsTheSizeNeededAndCtrlCInterrupts) {
   std::string rc;
   for (int i = 0; i < 100 && rc.empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    rc = read_file(dir / "rc.txt");
+    rc = read_file(dir_ / "rc.txt");
   }
   std::system((tmux + "kill-server >/dev/null 2>&1").c_str());
   EXPECT_EQ(rc, "130\n");
-  EXPECT_EQ(read_file(dir / "err.txt"),
+  EXPECT_EQ(read_file(dir_ / "err.txt"),
             "taxsuite: interrupted by Ctrl-C while SVORN waited for a key; the state file was left "
             "as it was\n");
-  EXPECT_EQ(read_file(dir / "STATE.json"), state);
-  fs::remove_all(dir);
+  EXPECT_EQ(read_file(dir_ / "STATE.json"), state);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 
 namespace ts::testing {
 
-void TaxsuiteRunTest::SetUp() {
+void FreshFolderTest::SetUp() {
   reset_all();
   dir_ = testing_files::fresh_test_dir(prefix_);
 }
 
-void TaxsuiteRunTest::TearDown() {
+void FreshFolderTest::TearDown() {
   reset_all();
   std::filesystem::remove_all(dir_);
 }
@@ -29,9 +29,13 @@ int TaxsuiteRunTest::rerun_program(const std::string& program,
                                    "--state", state_path().string(),
                                    "--drive", "C=" + (drive_c.empty() ? dir_ : drive_c).string()};
   args.insert(args.end(), options.begin(), options.end());
+  return run_args(args);
+}
+
+int TaxsuiteRunTest::run_args(const std::vector<std::string>& args, std::string_view invoked_as) {
   out_.str("");
   err_.str("");
-  return run_taxsuite("taxsuite", args, registry_, out_, err_);
+  return run_taxsuite(invoked_as, args, registry_, out_, err_);
 }
 
 std::string TaxsuiteRunTest::saved(std::string_view member, std::string_view entry,

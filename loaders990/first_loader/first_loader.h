@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "loaders990/second_loader/depreciation_fields.h"
 #include "loaders990/second_loader/second_loader.h"
+#include "printctl/page_fields/page_fields.h"
 
 namespace ts {
 

@@ -67,18 +67,14 @@ void form7004_page1();
 // when COPYNO lies outside 1 to the record count, none of an empty file.
 void read_copy_record(DepreciationInputRecord& record);
 
-// Form 4562, page 1, when a file named DEPRFILE exists: fields 2 to 79 from the record of the
-// copy (fields 3 to 6, and field 19 for a blank input field 11, from the return's amounts only
-// when the file holds exactly one record), in the order of the form's lines, so that the sums
-// take the final texts of the fields they name; then the vehicle statement of the activity when
-// input field 183 holds "AUTO". The file is closed, DEPRVALS erased and the statement channel
-// closed. Without the file nothing is done.
+// Form 4562 pages 1 and 2 (form4562_page1 and form4562_page2 of
+// loaders1041/depreciation_pages): the record of the copy; field 2 H90 trimmed; fields 3 to 6,
+// and field 19 for a blank input field 11, from the return's amounts only when the file holds
+// exactly one record; the Section 179 limits by POSDIFF and POSMIN; the dates compared trimmed
+// ("See", "Attach" as written); amount sums; on page 2 XBOXYES of input field 69 when field 3 is
+// "X", the vehicle columns "See" and "Attchd" for "AUTO" or the first vehicle's miles formatted,
+// a field "0" once trimmed has nothing to print, and last field 2 := INDASH(trimmed D2, "E").
 void form990_4562_page1();
-
-// Form 4562, page 2: fields 3 to 143 from the record of the copy (the vehicle columns "See" and
-// "Attchd" when input field 183 holds "AUTO"), then the file closed and DEPRVALS erased; without
-// the file PAGEMARK := -1 and the fields stay. Either way PAGEMARK := -1 when none of fields 3 to
-// 143 holds, trimmed, a text other than "" and "0", and last field 2 := INDASH(trimmed D2, "E").
 void form990_4562_page2();
 
 // "DEPRE", any page: the depreciation schedules (DEPRSCHED, channel 2) of the activity of the

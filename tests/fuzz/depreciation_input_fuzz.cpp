@@ -37,7 +37,7 @@ TS_FUZZ_TARGET(fuzz_depreciation_input) {
   });
   run("depreciation input", [] {
     ts::DepreciationInputRecord record(ts::DepreciationInputRecord::Values::erased);
-    if (record.find(ts::activity_code('A', 0))) ts::deprval(0);
+    if (record.find(ts::activity_code('A', 0))) ts::input_text(0);
   });
   ts::reset_dos();
   return 0;

@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -118,6 +119,43 @@ Scanned scan_number(std::string_view text) {
   return s;
 }
 
+// The value of a leading number of at most 15 digits and no exponent, read as scan_number reads
+// it, without building its text: its digits are exact in a double and so is the power of ten,
+// so their quotient is the correctly rounded value strtod gives. std::nullopt for any other text.
+std::optional<double> short_number(std::string_view text) {
+  constexpr int kExactDigits = 15;
+  std::size_t i = 0;
+  const auto skip = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+  };
+  const auto digit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  skip();
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  std::int64_t digits = 0;
+  int count = 0, places = 0;
+  const auto take = [&](bool fraction) {
+    for (skip(); digit(); skip()) {
+      if (++count > kExactDigits) return false;
+      digits = digits * 10 + (text[i++] - '0');
+      if (fraction) ++places;
+    }
+    return true;
+  };
+  if (!take(false)) return std::nullopt;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!take(true)) return std::nullopt;
+  }
+  if (i < text.size() && count > 0 &&
+      (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd'))
+    return std::nullopt;
+  static constexpr std::array<double, kExactDigits + 1> kPowers = {
+      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double value = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(places)];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::string str_of_integer(std::int64_t value) {
@@ -158,6 +196,7 @@ std::string write_text(std::string_view text) {
 }
 
 double VAL(std::string_view text) {
+  if (const std::optional<double> value = short_number(text)) return *value;
   Scanned s = scan_number(text);
   double value = std::strtod(s.number.c_str(), nullptr);
   if (std::isinf(value)) raise_error(kOverflow, "number out of range");

@@ -72,6 +72,7 @@ void DIAGWALK(DiagnosticsRun& run) {
   StateBlock& s = state();
   if (file_exists(s.DIAGFILE)) return;
   FLASHMSG("Checking Return");
+  run.messages.clear();
   DIAGRULES(run);
   const std::size_t n = run.rules.size();
   for (std::size_t i = 1; i <= n;) {

@@ -33,15 +33,26 @@ void open_report(DiagnosticsRun& run) {
   dos().print_line(run.report);
 }
 
+// The message of a key, looked up once per walk.
+const DiagMessage& message_of(DiagnosticsRun& run, const std::string& key) {
+  if (const auto kept = run.messages.find(key); kept != run.messages.end()) return kept->second;
+  Array1<std::string> lines;
+  std::string heading;  // a heading read is a line of 60 characters: empty, none was read
+  std::int16_t count = 0;
+  std::int16_t status = 0;
+  DIAGMSG(lines, heading, key, count, status);
+  DiagMessage message;
+  for (std::int16_t k = 1; k <= count; ++k) message.lines.push_back(lines(k));
+  if (!heading.empty()) message.heading = std::move(heading);
+  return run.messages.emplace(key, std::move(message)).first->second;
+}
+
 }  // namespace
 
 void DIAGWRITE(DiagnosticsRun& run, const DFORMREC& rule) {
   if (run.report == 0) open_report(run);
-  const std::string key = PADLEFT(NUMSTR(rule.number), "0", 3) + "VETKA";
-  Array1<std::string> lines;
-  std::int16_t count = 0;
-  std::int16_t status = 0;
-  DIAGMSG(lines, run.heading_text, key, count, status);
+  const DiagMessage& message = message_of(run, PADLEFT(NUMSTR(rule.number), "0", 3) + "VETKA");
+  if (message.heading) run.heading_text = *message.heading;
 
   std::optional<std::string> heading;
   if (run.heading_text != run.last_heading) {
@@ -59,8 +70,8 @@ void DIAGWRITE(DiagnosticsRun& run, const DFORMREC& rule) {
     dos().print_line(f, "     " + std::string(RTRIM(*heading).size(), '-'));
     run.last_heading = *heading;
   }
-  for (std::int16_t k = 1; k <= count; ++k)
-    dos().print_line(f, (k == 1 ? "        * " : "          ") + lines(k));
+  for (std::size_t k = 0; k < message.lines.size(); ++k)
+    dos().print_line(f, (k == 0 ? "        * " : "          ") + message.lines[k]);
 }
 
 }  // namespace ts

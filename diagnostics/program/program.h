@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,12 @@ void CVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::s
 void SVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797);
 void PVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797);
 
+// What DIAGMSG gave for a key: the lines counted, and the heading unless it left it alone.
+struct DiagMessage {
+  std::vector<std::string> lines;
+  std::optional<std::string> heading;
+};
+
 // The state of one run of the diagnostics program and its steps (one .cpp each).
 
 struct DiagnosticsRun {
@@ -84,6 +91,9 @@ struct DiagnosticsRun {
   bool copy_has_diagnostic = false;
   std::string schedule_d = std::string(68, ' ');
   std::string form4797 = std::string(105, ' ');
+  // The messages looked up in this walk, by key: a key fails for many copies and entries, and
+  // nothing writes the message file during a walk, so it is read once per key.
+  std::map<std::string, DiagMessage, std::less<>> messages;
 };
 
 void DIAGINIT(DiagnosticsRun& run);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "error_expect.h"
@@ -69,6 +71,30 @@ TEST(NumberTextTest, ValReadsTheLeadingNumber) {
                         {"2d-2", 0.02}, {"5E", 5},       {"+7", 7},      {"-", 0}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(VAL(c.text), c.value) << c.text;
   EXPECT_RT_ERROR(VAL("1E999"), 6);
+}
+
+// Bit for bit the correctly rounded value of the digits, whatever their count and blanks.
+TEST(NumberTextTest, ValIsTheNearestDouble) {
+  struct Case {
+    const char* text;
+    const char* digits;  // the same number as strtod reads it
+  };
+  const Case cases[] = {{"0.1", "0.1"},
+                        {" 1 2 . 3 4 ", "12.34"},
+                        {"-0", "-0"},
+                        {"-.", "-0"},
+                        {"123456789012345", "123456789012345"},
+                        {".123456789012345", ".123456789012345"},
+                        {"9007199254740993", "9007199254740993"},
+                        {"0.30000000000000004441", "0.30000000000000004441"},
+                        {"000000000000000000000001.5", "1.5"},
+                        {"1.5d", "1.5"},
+                        {"-98765.4321", "-98765.4321"}};
+  for (const Case& c : cases) {
+    const double value = VAL(c.text);
+    const double expected = std::strtod(c.digits, nullptr);
+    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << c.text;
+  }
 }
 
 TEST(NumberTextTest, ValAmountIsExact) {

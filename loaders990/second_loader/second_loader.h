@@ -46,15 +46,13 @@ void form222t_page2();
 // stands (all 73 characters).
 void form8822_page1();
 
-// The year Form 2758 prints in field 29 for a calendar tax year: the form's own fixed text, not
-// the return's tax year.
-inline constexpr std::string_view kForm2758CalendarYear = "95";
-
-// Form 2758, page 1: the kind of return (A248), the tax year (fields 30 and 31 from C1 and C2 for
-// a fiscal year, else field 29), the answer boxes 32 to 36, the extended date in fields 6 and 7
-// (C177 when entered, else the 15th of the eighth month after the year-end month), the address in
-// fields 45, 46 and 48 (field 47 cleared unless A132 is "Y"), and FLDDEF(42) shown as a zero
-// amount when amount cell 737 is 1.
+// Form 2758, page 1 (form2758_page of loaders1041/small_forms): the kind of return (A248 "1" to
+// "4" marking fields 16, 24, 9, 13), the tax year ("95" in field 29 for a calendar year, the
+// form's own year, else fields 30 and 31 from C1 and C2), marks 32 to 34 from A4, A5 and A249,
+// 35 or 36 from A250, fields 45 to 48 cleared unless A132 is "Y", the extended date in fields 6
+// and 7 (C177 when entered, else the 15th of the eighth month after the year-end month, as its
+// digits), the address in fields 45, 46 and 48 (H157 to H159 when A251 is "N", else header
+// strings 10, 12 and 14), and FLDDEF(42) shown as a zero amount when amount cell 737 is 1.
 void form2758_page1();
 
 // Form 7004, page 1: field 19 marked, the extended date in fields 21 and 22 when A261 is "Y"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_set>
+#include <vector>
 
 namespace ts {
 
@@ -20,6 +21,27 @@ std::int64_t referenced_record(double value, std::int64_t count) {
   return static_cast<std::int64_t>(rounded);
 }
 
+// The records a walk has visited: a bit each for the first million records (as many as the
+// highest one reached), a set for any beyond, so that a huge (sparse) file costs no memory for
+// records the chain never reaches.
+class SeenRecords {
+ public:
+  // False when r was seen before.
+  bool insert(std::int64_t r) {
+    if (r >= kDenseRecords) return sparse_.insert(r).second;
+    const auto at = static_cast<std::size_t>(r);
+    if (at >= dense_.size()) dense_.resize(at + 1);
+    if (dense_[at]) return false;
+    dense_[at] = true;
+    return true;
+  }
+
+ private:
+  static constexpr std::int64_t kDenseRecords = std::int64_t{1} << 20;
+  std::vector<bool> dense_;
+  std::unordered_set<std::int64_t> sparse_;
+};
+
 }  // namespace
 
 ChainWalk walk_chain(std::int32_t first, std::int64_t count, const RecordReader& read,
@@ -32,13 +54,11 @@ ChainWalk walk_chain(std::int32_t first, std::int64_t count, const RecordReader&
     walk.end = ChainEnd::broken;
     return walk;
   }
-  // Every record is visited at most once, so the walk takes at most `count` steps. The records
-  // seen are kept as a set, so that a huge (sparse) file costs no memory for records the chain
-  // never reaches.
-  std::unordered_set<std::int64_t> seen;
+  // Every record is visited at most once, so the walk takes at most `count` steps.
+  SeenRecords seen;
   std::int64_t r = first;
   for (;;) {
-    if (!seen.insert(r).second) {
+    if (!seen.insert(r)) {
       walk.end = ChainEnd::broken;
       return walk;
     }

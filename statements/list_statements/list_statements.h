@@ -45,16 +45,16 @@ class KeptScreenItems {
   ~KeptScreenItems();
 
   bool holds(std::string_view list_file, int entry, std::int32_t first_record) const;
-  const std::vector<OVFREC>& records() const { return records_; }
-  void keep(std::string_view list_file, int entry, std::int32_t first_record,
-            std::vector<OVFREC> records);
+  // The chain's record images, one after another.
+  const std::string& images() const { return images_; }
+  void keep(std::string_view list_file, int entry, std::int32_t first_record, std::string images);
 
  private:
   bool kept_ = false;
   std::string file_;
   int entry_ = 0;
   std::int32_t first_ = 0;
-  std::vector<OVFREC> records_;
+  std::string images_;
   KeptScreenItems* outer_;
 };
 

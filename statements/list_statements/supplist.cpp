@@ -50,21 +50,21 @@ void opening_block(const ScreenItem& item, bool federal) {
 
 KeptScreenItems* innermost = nullptr;
 
-// The records of a list-table entry's chain in order, to a negative next number (which ends it
-// quietly), read into `read` unless the innermost KeptScreenItems holds them; a sound chain is
-// kept there for the next statement.
-const std::vector<OVFREC>& chain_records(const std::string& list_file, int entry,
-                                         std::int32_t first_record, std::vector<OVFREC>& read) {
+// The record images of a list-table entry's chain in order, one after another, to a negative
+// next number (which ends it quietly), read into `read` unless the innermost KeptScreenItems
+// holds them; a sound chain is kept there for the next statement.
+const std::string& chain_images(const std::string& list_file, int entry, std::int32_t first_record,
+                                std::string& read) {
   if (innermost != nullptr && innermost->holds(list_file, entry, first_record))
-    return innermost->records();
+    return innermost->images();
   OverflowFile file(list_file);
   const ChainWalk walk = file.walk(entry, first_record, [&](std::int32_t, OVFREC& r) {
-    read.push_back(r);
+    read += r.bytes();
     return std::nearbyint(r.next_value()) >= 0;
   });
   if (innermost == nullptr || walk.end == ChainEnd::broken) return read;
   innermost->keep(list_file, entry, first_record, std::move(read));
-  return innermost->records();
+  return innermost->images();
 }
 
 void closing_block(Amount total) {
@@ -91,12 +91,12 @@ bool KeptScreenItems::holds(std::string_view list_file, int entry,
 }
 
 void KeptScreenItems::keep(std::string_view list_file, int entry, std::int32_t first_record,
-                           std::vector<OVFREC> records) {
+                           std::string images) {
   kept_ = true;
   file_ = list_file;
   entry_ = entry;
   first_ = first_record;
-  records_ = std::move(records);
+  images_ = std::move(images);
 }
 
 void SUPPLIST(std::string_view screen, std::int16_t first, std::int16_t last,
@@ -117,18 +117,20 @@ void SUPPLIST(std::string_view screen, std::int16_t first, std::int16_t last,
   const std::string code = TRIM(screen);
   bool screen_found = false;
   std::map<std::int64_t, std::vector<ScreenItem>> lines;
-  std::vector<OVFREC> read;
-  for (const OVFREC& r : chain_records(list_file, entry, first_record, read)) {
+  std::string read;
+  const std::string& images = chain_images(list_file, entry, first_record, read);
+  for (std::size_t at = 0; at + kOvfRecordLength <= images.size(); at += kOvfRecordLength) {
     // Input-screen item view, offsets from 0: copy 21-24, screen line 29-33, screen code 34-41,
     // titles 42-66 and 67-91, stop flag 92, description 93-122, amount 123-132.
-    if (TRIM(r.field(34, 8)) != code) continue;
+    const std::string_view r(images.data() + at, kOvfRecordLength);
+    if (TRIM(r.substr(34, 8)) != code) continue;
     screen_found = true;
-    const double line = VAL(r.field(29, 5));
-    const bool this_copy = selector <= 0 || VAL(r.field(21, 4)) == s.COPYNO;
+    const double line = VAL(r.substr(29, 5));
+    const bool this_copy = selector <= 0 || VAL(r.substr(21, 4)) == s.COPYNO;
     if (this_copy && line == std::nearbyint(line) && std::abs(line) < 1e9)
-      lines[static_cast<std::int64_t>(line)].push_back({r.field(42, 25), r.field(67, 25),
-                                                        r.field(93, 30), r.field(123, 10),
-                                                        r.field(92, 1) == "N"});
+      lines[static_cast<std::int64_t>(line)].push_back(
+          {std::string(r.substr(42, 25)), std::string(r.substr(67, 25)),
+           std::string(r.substr(93, 30)), std::string(r.substr(123, 10)), r[92] == 'N'});
   }
   if (!screen_found) return;
 

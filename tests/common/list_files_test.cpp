@@ -158,6 +158,11 @@ TEST(ChainWalk, AHugeFileCostsOnlyTheRecordsVisited) {
   EXPECT_EQ(visited, (std::vector<std::int32_t>{2147483647, 5}));
   file.add(5, "2147483648");
   EXPECT_EQ(walk_chain(5, kRecords, file.reader(), visit).end, ChainEnd::broken);
+  // A loop through a record that far out is seen as one.
+  file.add(5, "2147483647");
+  visited.clear();
+  EXPECT_EQ(walk_chain(2147483647, kRecords, file.reader(), visit).end, ChainEnd::broken);
+  EXPECT_EQ(visited, (std::vector<std::int32_t>{2147483647, 5}));
 }
 
 TEST(ChainWalk, VisitorStopsAndSeesItsChanges) {

@@ -271,8 +271,8 @@ FileRef save_target(std::string_view name, std::string_view fault_name) {
 }
 }  // namespace
 
-StagedTemp write_beside(std::string_view name, std::string_view fault_name,
-                        std::string_view bytes) {
+StagedTemp write_beside(std::string_view name, std::string_view fault_name, std::string_view bytes,
+                        bool force) {
   return retryable([&] {
     return about_file(name, [&] {
       const FileRef dst = save_target(name, fault_name);
@@ -280,7 +280,7 @@ StagedTemp write_beside(std::string_view name, std::string_view fault_name,
       const fs::path& root = dos().drives().root(dst.path.drive);
       if (const int err = StagedTemp::create(dst.host, 0666, temp, root); err != 0)
         raise_error(dos_error_from_errno(err), dst.host.parent_path().string());
-      if (const int err = temp.write_and_sync(bytes); err != 0)
+      if (const int err = force ? temp.write_and_sync(bytes) : temp.write(bytes); err != 0)
         raise_error(dos_error_from_errno(err), dst.path.text());
       return temp;
     });

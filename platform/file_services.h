@@ -43,11 +43,12 @@ void rename_file(std::string_view from, std::string_view to);
 // Rename that replaces an existing target in one step (safe saves).
 void replace_file(std::string_view from, std::string_view to);
 // Staged saves (staged_save.h) of a DOS name: `write_beside` writes `bytes` to a new file of
-// its own beside `name` and forces it onto the disk, with the checks and errors of an OPEN FOR
-// OUTPUT of `name`; faults injected for the DOS name `fault_name` (such as "X.$CL") apply to
-// it; nothing is left behind on failure. `replace_target` makes those checks again before a
-// rename and gives the host file.
-StagedTemp write_beside(std::string_view name, std::string_view fault_name, std::string_view bytes);
+// its own beside `name` and forces it onto the disk (unless `force` is false: a batch of saves
+// forces it later), with the checks and errors of an OPEN FOR OUTPUT of `name`; faults injected
+// for the DOS name `fault_name` (such as "X.$CL") apply to it; nothing is left behind on
+// failure. `replace_target` makes those checks again before a rename and gives the host file.
+StagedTemp write_beside(std::string_view name, std::string_view fault_name, std::string_view bytes,
+                        bool force = true);
 std::filesystem::path replace_target(std::string_view name, std::string_view fault_name);
 // Copy keeping the date and time of the source; an existing target is overwritten.
 int FCOPY(std::string_view from, std::string_view to);

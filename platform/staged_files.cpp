@@ -44,21 +44,32 @@ std::string staging_name(std::string_view name) {
 StagedFiles::~StagedFiles() = default;
 
 void StagedFiles::stage(std::string_view name, std::string_view bytes) {
-  Entry entry{std::string(name), staging_name(name), {}};
-  entry.temp = write_beside(entry.name, entry.fault_name, bytes);
+  const bool forced = !detail::batch_open();
+  Entry entry{std::string(name), staging_name(name), {}, forced, bytes.size()};
+  entry.temp = write_beside(entry.name, entry.fault_name, bytes, forced);
   staged_.push_back(std::move(entry));
 }
 
 void StagedFiles::commit(Last last) {
+  const bool holds_last = last == Last::after_state && held().wait_for_state;
+  // A file saved alone waits in an open batch; files that must change in their order, and a
+  // held stamp, go in place now, after what the batch holds.
+  if (staged_.size() == 1 && !holds_last && detail::batch_takes(staged_.front())) {
+    staged_.clear();
+    return;
+  }
+  commit_staged_batch();
+  if (const auto [failed, err] = detail::force_entries(staged_, false); failed < staged_.size())
+    detail::raise_save_error(staged_[failed].name, staged_[failed].name, err);
   while (!staged_.empty()) {
     Entry& entry = staged_.front();
     std::filesystem::path host = replace_target(entry.name, entry.fault_name);
     // An older held save of the same file must not come back over this one.
     drop_held_file(host);
-    if (staged_.size() == 1 && last == Last::after_state && held().wait_for_state) {
+    if (staged_.size() == 1 && holds_last) {
       hold(std::move(host), std::move(entry.temp));
     } else if (const int err = entry.temp.commit(host); err != 0) {
-      about_file(entry.name, [&] { raise_error(dos_error_from_errno(err), host.string()); });
+      detail::raise_save_error(entry.name, host.string(), err);
     }
     staged_.erase(staged_.begin());
   }

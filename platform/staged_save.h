@@ -11,9 +11,12 @@
 // `new_mode` less the umask.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/host_file.h"
@@ -41,12 +44,27 @@ class StagedTemp {
 
   bool is_open() const noexcept { return fd_ >= 0; }
   const std::filesystem::path& path() const noexcept { return path_; }
-  // Writes all of `bytes` and forces them onto the disk: 0 or the errno value.
+  // Writes all of `bytes`: 0 or the errno value.
+  int write(std::string_view bytes) noexcept;
+  // Forces what was written onto the disk: 0 or the errno value.
+  int sync() noexcept;
+  // write, then sync.
   int write_and_sync(std::string_view bytes) noexcept;
+  // Forces every file written on the new file's file system onto the disk (one flush for many
+  // new files; an error of any file there fails it): 0 or the errno value.
+  int sync_file_system() noexcept;
   // Renames the new file onto `target` (the name it was created for, in the same folder) and
   // forces the folder onto the disk: 0 or the errno value (the new file is deleted then). The
   // object holds nothing afterwards.
   int commit(const std::filesystem::path& target) noexcept;
+  // The rename of commit alone: 0, and the object then holds only the open folder (for
+  // force_folder), or the errno value, and the new file is deleted.
+  int rename_onto(const std::filesystem::path& target) noexcept;
+  // Forces the folder of the new file (its renames, its new names) onto the disk: 0 or the
+  // errno value.
+  int force_folder() const noexcept;
+  // The device and inode of the new file's folder; {0, 0} when it cannot be told.
+  std::pair<std::uint64_t, std::uint64_t> folder_id() const noexcept;
   // Deletes the new file now.
   void discard() noexcept;
 
@@ -75,7 +93,8 @@ std::string staging_name(std::string_view name);
 // last staged file, a stamp that vouches for the others, is the last to change. A failure raises
 // the run time's error (with the checks and errors of an OPEN FOR OUTPUT of the name, faults
 // injected for staging_name(name) applying to the new file); the new files are deleted and the
-// files not yet renamed stay as they were.
+// files not yet renamed stay as they were. While a StagedBatch is open, the new files are written
+// but forced only with the batch's, and a commit with Last::now hands them to the batch.
 class StagedFiles {
  public:
   // When the last file is renamed.
@@ -94,14 +113,69 @@ class StagedFiles {
   void stage(std::string_view name, std::string_view bytes);
   void commit(Last last = Last::now);
 
- private:
   struct Entry {
     std::string name;
     std::string fault_name;
     StagedTemp temp;
+    // Written and forced onto the disk; otherwise only written (in a batch).
+    bool forced = false;
+    std::size_t bytes = 0;
   };
+
+ private:
   std::vector<Entry> staged_;
 };
+
+// Many saves made durable together. While a batch is open, the files that StagedFiles commits
+// with Last::now wait in it, written but not yet forced; the batch puts them in place at once:
+// the new files forced with one sync of their file system (each file's own sync where that
+// fails, to tell which one), then renamed into place in the order they were committed, then
+// each of their folders forced once. Many files then cost a few disk flushes instead of two
+// each, and each file is still either its old content or its whole new one whatever stops the
+// run. A failure raises the run time's error for its file, as StagedFiles::commit does: the
+// files before it are in place, it and the files after it are deleted and stay as they were.
+// The batch commits itself when it holds `files` files or `bytes` bytes, so that the open files
+// and the data not yet on the disk stay bounded. Until a waiting file is committed its old
+// content is what a reader of its name finds: a step that reads one commits the batch first.
+// One batch is open at a time; a batch opened inside another one adds to that one.
+class StagedBatch {
+ public:
+  struct Bounds {
+    std::size_t files;
+    std::size_t bytes;
+  };
+  static constexpr Bounds kBounds{128, std::size_t{16} << 20};
+
+  explicit StagedBatch(Bounds bounds = kBounds);
+  StagedBatch(const StagedBatch&) = delete;
+  StagedBatch& operator=(const StagedBatch&) = delete;
+  // Puts the waiting files in place without raising (call commit() first on the normal path):
+  // here the run is ending on another error or leaving the program, and a file that fails is
+  // deleted and stays as it was.
+  ~StagedBatch();
+
+  // Puts the waiting files in place now (see above for a failure).
+  void commit();
+
+ private:
+  bool outer_ = false;
+};
+
+namespace detail {
+// The open batch takes a file that StagedFiles commits alone: false when no batch is open.
+bool batch_takes(StagedFiles::Entry& entry);
+bool batch_open() noexcept;
+// Forces the entries not yet forced onto the disk, in order (with `together`, one sync of each
+// file system first): the index of the first that failed (entries.size() when none did) and
+// its errno value.
+std::pair<std::size_t, int> force_entries(std::vector<StagedFiles::Entry>& entries,
+                                          bool together) noexcept;
+// The run time's error for a save of the DOS name `name` that failed with `err`.
+[[noreturn]] void raise_save_error(std::string_view name, std::string_view detail, int err);
+}  // namespace detail
+
+// The open batch's waiting files put in place now; nothing without an open batch.
+void commit_staged_batch();
 
 // Whether files committed with Last::after_state wait for the state file (the command line
 // turns it on for a run that saves a state file); off, they are renamed at once.

@@ -127,7 +127,7 @@ int open_folder(const std::filesystem::path& folder, const std::filesystem::path
   return open_beneath(root, folder, kFlags, 0);
 }
 
-int force_folder(int folder) noexcept {
+int force_open_folder(int folder) noexcept {
   // Some file systems cannot force a folder; what they hold is then as safe as they make it.
   if (::fsync(folder) != 0 && errno != EINVAL && errno != ENOTSUP) return errno;
   return 0;
@@ -143,7 +143,7 @@ void take_owner_and_mode(int fd, const std::filesystem::path& like) noexcept {
 int sync_folder(const std::filesystem::path& folder) noexcept {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
-  const int result = force_folder(fd);
+  const int result = force_open_folder(fd);
   ::close(fd);
   return result;
 }
@@ -229,7 +229,7 @@ int StagedTemp::create(const std::filesystem::path& target, unsigned new_mode, S
   return EEXIST;
 }
 
-int StagedTemp::write_and_sync(std::string_view bytes) noexcept {
+int StagedTemp::write(std::string_view bytes) noexcept {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0) {
@@ -238,10 +238,23 @@ int StagedTemp::write_and_sync(std::string_view bytes) noexcept {
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return 0;
+}
+
+int StagedTemp::sync() noexcept {
   return ::fsync(fd_) == 0 ? 0 : errno;
 }
 
-int StagedTemp::commit(const std::filesystem::path& target) noexcept {
+int StagedTemp::write_and_sync(std::string_view bytes) noexcept {
+  const int err = write(bytes);
+  return err != 0 ? err : sync();
+}
+
+int StagedTemp::sync_file_system() noexcept {
+  return ::syncfs(fd_) == 0 ? 0 : errno;
+}
+
+int StagedTemp::rename_onto(const std::filesystem::path& target) noexcept {
   const std::string target_name = target.filename().string();
   if (::renameat(folder_, name_.c_str(), folder_, target_name.c_str()) != 0) {
     const int err = errno;
@@ -250,7 +263,24 @@ int StagedTemp::commit(const std::filesystem::path& target) noexcept {
   }
   folder_index().renamed(path_, target);
   name_.clear();
-  const int result = force_folder(folder_);
+  path_.clear();
+  ::close(std::exchange(fd_, -1));
+  return 0;
+}
+
+int StagedTemp::force_folder() const noexcept {
+  return force_open_folder(folder_);
+}
+
+std::pair<std::uint64_t, std::uint64_t> StagedTemp::folder_id() const noexcept {
+  struct stat st {};
+  if (folder_ < 0 || ::fstat(folder_, &st) != 0) return {0, 0};
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+int StagedTemp::commit(const std::filesystem::path& target) noexcept {
+  if (const int err = rename_onto(target); err != 0) return err;
+  const int result = force_folder();
   discard();
   return result;
 }

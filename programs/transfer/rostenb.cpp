@@ -22,6 +22,7 @@
 #include "platform/rt_error.h"
 #include "platform/runner.h"
 #include "platform/screen.h"
+#include "platform/staged_save.h"
 #include "platform/strings.h"
 #include "transfer/client_browser/client_browser.h"
 #include "transfer/client_transfer/client_transfer.h"
@@ -210,6 +211,10 @@ class TransferProgram {
 
     std::vector<TransferredClient> transferred;
     if (result != -1) {
+      // The clients' saves are made durable together, a batch of them at a time. No later step
+      // of the loop reads a client's return data file or list index while it waits: the check
+      // gave each client of the run a new ID of its own.
+      StagedBatch saves;
       for (std::int64_t i = 1; i <= count_; ++i) {
         if (!marked(i)) continue;
         stop = 0;
@@ -222,6 +227,7 @@ class TransferProgram {
         stop = STOPXFER();
         if (stop != 0) break;
       }
+      saves.commit();
     }
 
     screen().restore(saved);

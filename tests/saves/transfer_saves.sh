@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The prior-year transfer's whole-file rewrites (the new return data file, the list index) under
-# kills at every write of a run: each file is missing or whole, never cut short. And two
-# transfers on one data folder: the second waits for the first's lock, says that another
-# transfer is running and changes nothing, and the first ends as if it had run alone.
+# The prior-year transfer's whole-file rewrites (the new return data files, the list indexes of
+# three clients, made durable together) under kills at every write, sync and rename of a run:
+# each file is missing or whole, never cut short, and a second run on what the kill left ends
+# as a run that was never killed. And two transfers on one data folder: the second waits for the
+# first's lock, says that another transfer is running and changes nothing, and the first ends as
+# if it had run alone.
 source "$(dirname "$0")/lib.sh"
 need_strace
 
@@ -21,26 +23,56 @@ JSON
     "3,5,5,5,5,5,5,5"
   dos_file "$dir/QRXPYC94.DAT" 2 "3,C,1,0,0,1" "3,C,2,0,0,1"
   dos_file "$dir/QRX93/9300009C.QRX" "DATE CORP" "DATE CORPORATION" 123193
+  dos_file "$dir/QRX93/9300010C.QRX" "TEN CORP" "TEN CORPORATION" 063094
+  dos_file "$dir/QRX93/9300011C.QRX" "ELEVEN CORP" "ELEVEN CORPORATION" 093093
+  # An older transfer of the second client, replaced by this one.
+  dos_file "$dir/TAX94/4000010C" "OLD RETURN"
 }
-KEYS='{Enter}{Enter}{F10}{Enter}{Esc}{Enter}{F10}{Wait 10}n{Esc}{Esc}'
+IDS=(4000009C 4000010C 4000011C)
+REWRITTEN=()
+for id in "${IDS[@]}"; do REWRITTEN+=("TAX94/$id" "TAX94/$id.LST"); done
+# The keys of a transfer of the three clients in the folder $1: C at the clash prompt of each
+# client whose return data file is there (the older transfer is replaced); none without $1.
+keys_for() {
+  local id replace=""
+  for id in "${IDS[@]}"; do [ -z "${1-}" ] || [ ! -e "$1/TAX94/$id" ] || replace+=C; done
+  echo "{Enter}{Enter}{Enter}{Enter}{F10}{Enter}{Esc}{Enter}$replace{F10}{Wait 10}n{Esc}{Esc}"
+}
+fixture "$WORK/keys"
+KEYS=$(keys_for "$WORK/keys")
 ARGS=(run ROSTENB --keys "$KEYS")
-REWRITTEN=(TAX94/4000009C TAX94/4000009C.LST)
 
 fixture "$WORK/reference"
 (cd "$WORK/reference" && "$TAXSUITE" "${ARGS[@]}" </dev/null >"$WORK/reference.out") ||
   fail "reference run"
 for f in "${REWRITTEN[@]}"; do [ -s "$WORK/reference/$f" ] || fail "the reference run made no $f"; done
 
-# Kills at every write.
+# The clients' saves are forced together, not with two disk flushes each.
+SYSCALL=fsync
+fixture "$WORK/count"
+fsyncs=$(count_calls "$WORK/count" "${ARGS[@]}")
+((fsyncs < ${#REWRITTEN[@]})) || fail "$fsyncs fsync calls for ${#REWRITTEN[@]} saved files"
+
+# Kills at every write, sync and rename; then the run again on what the kill left.
+printf 'OLD RETURN\r\n' >"$WORK/old_return"
 rewritten_missing_or_whole() {
   local f
   for f in "${REWRITTEN[@]}"; do
-    [ ! -e "$1/$f" ] || cmp -s "$1/$f" "$WORK/reference/$f" || fail "$2: $f is neither missing nor whole"
+    [ ! -e "$1/$f" ] || cmp -s "$1/$f" "$WORK/reference/$f" ||
+      { [ "$f" = TAX94/4000010C ] && cmp -s "$1/$f" "$WORK/old_return"; } ||
+      fail "$2: $f is neither missing, old nor whole"
   done
+  (cd "$1" && "$TAXSUITE" run ROSTENB --keys "$(keys_for "$1")" </dev/null >"$1.out" 2>&1) ||
+    fail "$2: the run after: $(cat "$1.out")"
+  cmp -s "$1.out" "$WORK/reference.out" || fail "$2: the run after: $(cat "$1.out")"
+  for f in "${REWRITTEN[@]}"; do
+    cmp -s "$1/$f" "$WORK/reference/$f" || fail "$2: the run after left $f unlike the reference"
+  done
+  [ -z "$(leftovers "$1/TAX94")" ] || fail "$2: the run after left $(leftovers "$1/TAX94")"
 }
-kill_at_every_call rewritten_missing_or_whole write pwrite64
-# Output is buffered: a transfer of one client makes a handful of writes.
-[ $checked -ge 5 ] || fail "only $checked writes in a transfer"
+kill_at_every_call rewritten_missing_or_whole write pwrite64 syncfs fsync rename renameat renameat2
+# Output is buffered: a transfer of three clients makes a few dozen calls.
+[ $checked -ge 20 ] || fail "only $checked calls in a transfer"
 
 # Two transfers at once: the first is held up for six seconds once it has taken its lock (the
 # run's third flock: the state file's, the directory file's new file, the transfer's) while the
@@ -60,8 +92,9 @@ for ((i = 0; i < 100; i++)); do
   sleep 0.03
 done
 [ $held = yes ] || fail "the first transfer never held its lock"
+# The second never reaches the clash prompt.
 (cd "$dir" && "$TAXSUITE" run ROSTENB --state SECOND.json --screens second.screens \
-   --keys "$KEYS" </dev/null >"$dir/second.out" 2>&1) ||
+   --keys "$(keys_for)" </dev/null >"$dir/second.out" 2>&1) ||
   fail "the second transfer: $(cat "$dir/second.out")"
 grep -q "Another transfer is running" "$dir"/second.screens/* ||
   fail "the second transfer did not say that another transfer is running"

@@ -2,10 +2,12 @@
 // destination C:\TAX94 made by the test, with scripted keys and the printer sink of port 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/dos.h"
 #include "platform/file_services.h"
 #include "platform/keyboard.h"
 #include "programs/transfer/rostenb.h"
@@ -114,21 +116,26 @@ TEST_F(RostenbTest, StopBetweenClients) {
   fs::remove_all(c("TAX94"));  // the clients the first run wrote would clash
   fs::create_directories(c("TAX94/SUB"));
   std::vector<bool> client_id_seen;
+  bool first_client_in_place = false;
   ASSERT_EQ(
       rostenb("{Enter}{Enter}{Enter}{Enter}" + kToTax94 + "{Esc}{Esc}{Wait 1}{Esc}{Esc}", "LPT2",
               [&] {
-                // The selection file exists while the stop box waits, owner-only.
+                // The selection file exists while the stop box waits, owner-only; the first
+                // client's saves are in place by then.
                 keyboard().set_wait_hook([&] {
                   const fs::path id = c("client.id");
                   client_id_seen.push_back(fs::exists(id));
                   if (fs::exists(id)) {
                     EXPECT_EQ(fs::status(id).permissions() & fs::perms::all,
                               fs::perms::owner_read | fs::perms::owner_write);
+                    first_client_in_place =
+                        fs::exists(c("TAX94/4000010C")) && fs::exists(c("TAX94/4000010C.LST"));
                   }
                 });
               }),
       0)
       << err_.str();
+  EXPECT_TRUE(first_client_in_place);
   EXPECT_FALSE(fs::exists(dir_ / "lpt2.out"));
   EXPECT_FALSE(fs::exists(c("client.id")));
   EXPECT_NE(std::find(client_id_seen.begin(), client_id_seen.end(), true), client_id_seen.end());
@@ -155,6 +162,48 @@ TEST_F(RostenbTest, MarksOfTransferredClientsAreCleared) {
   EXPECT_EQ(rows[8].substr(0, 1), " ");
   EXPECT_EQ(rows[9].substr(0, 3), "\u221A");
   EXPECT_EQ(rows[10].substr(0, 3), "\u221A");
+}
+
+// The names in the destination folder, hidden ones too.
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The clients' saves are made durable a batch at a time: 70 clients are more saves than one
+// batch holds, and each is in place, with nothing else left in the folder.
+TEST_F(RostenbTest, ClientsOfMoreThanOneBatchAreAllSaved) {
+  clients(70);
+  ASSERT_EQ(rostenb(testing::transfer_keys(70)), 0) << err_.str();
+  std::vector<std::string> expected = {"SUB"};
+  for (int i = 1; i <= 70; ++i) {
+    const std::string id = "40" + std::to_string(10000 + i).substr(1) + "0C";
+    expected.insert(expected.end(), {id, id + ".LST", id + ".OVF"});
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names_in(c("TAX94")), expected);
+  const std::string first = testing_files::read_file(c("TAX94/4000010C"));
+  EXPECT_NE(first.find("STARTINGNUMBERSHERE"), std::string::npos);
+  EXPECT_EQ(testing_files::read_file(c("TAX94/4000700C")), first);
+  EXPECT_EQ(testing_files::read_file(c("TAX94/4000700C.LST")),
+            testing_files::read_file(c("TAX94/4000010C.LST")));
+}
+
+// A full disk at the third client's return: the error window, Esc leaves; the first two clients
+// are in place, the third has no file, and no new file is left behind.
+TEST_F(RostenbTest, FullDiskAtALaterClientKeepsTheEarlierOnes) {
+  clients(3);
+  ASSERT_EQ(rostenb("{Enter}{Enter}{Enter}{Enter}" + kToTax94 + "{Wait 1}{Esc}", "LPT2",
+                    [] { dos().faults().add("C:\\TAX94\\4000030C.$$$", 1, 61); }),
+            0)
+      << err_.str();
+  EXPECT_EQ(out_.str(), "start T\nnext MAIN\n");
+  EXPECT_EQ(names_in(c("TAX94")),
+            (std::vector<std::string>{"4000010C", "4000010C.LST", "4000010C.OVF", "4000020C",
+                                      "4000020C.LST", "4000020C.OVF", "SUB"}));
 }
 
 TEST_F(RostenbTest, BadPrinterPortIsAnErrorAndEscLeaves) {

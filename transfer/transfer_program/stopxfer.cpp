@@ -7,6 +7,7 @@
 #include "platform/key.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/staged_save.h"
 #include "transfer/transfer_program/transfer_program.h"
 
 namespace ts {
@@ -30,6 +31,8 @@ std::int16_t STOPXFER() {
   while (keyboard().KEYSWAITING() > 0) {
     if (key_code(keyboard().read_key()) != 27) continue;
     SOUNDIT(1);
+    // The clients carried so far are put in place before the run waits for the answer.
+    commit_staged_batch();
     const std::vector<std::int16_t> saved = RECTSAVE(1, 1, 24, 80);
     stop_box();
     for (;;) {

@@ -37,6 +37,7 @@ void FaultInjector::add(std::string_view target, int count, int error) {
 }
 
 void FaultInjector::check(std::string_view full_name) {
+  if (rules_.empty()) return;  // a run without faults: every read and write comes here
   const std::string full = dos_upper(full_name);
   for (auto& rule : rules_) {
     if (rule.count > 0 && matches(rule.target, full)) {

@@ -58,10 +58,11 @@ void walk_entries(DiagnosticsRun& run, std::size_t first, std::size_t last) {
   if (start <= 0) return;
   std::string& buffer = list == kScheduleD ? run.schedule_d : run.form4797;
   overflow.walk(list, start, [&](std::int32_t, OVFREC& entry) {
-    buffer = entry.bytes().substr(0, buffer.size());
+    buffer.assign(entry.bytes(), 0, buffer.size());
     check_group_rules(run, first, last, ++counter);
     // The chain goes on from the next-record field as the rules left it.
-    entry.set_field(0, buffer.size(), buffer);
+    if (entry.bytes().compare(0, buffer.size(), buffer) != 0)
+      entry.set_field(0, buffer.size(), buffer);
     return true;
   });
 }

@@ -42,7 +42,8 @@ const DiagMessage& message_of(DiagnosticsRun& run, const std::string& key) {
   std::int16_t status = 0;
   DIAGMSG(lines, heading, key, count, status);
   DiagMessage message;
-  for (std::int16_t k = 1; k <= count; ++k) message.lines.push_back(lines(k));
+  for (std::int16_t k = 1; k <= count; ++k)
+    message.lines.push_back((k == 1 ? "        * " : "          ") + lines(k));
   if (!heading.empty()) message.heading = std::move(heading);
   return run.messages.emplace(key, std::move(message)).first->second;
 }
@@ -70,8 +71,7 @@ void DIAGWRITE(DiagnosticsRun& run, const DFORMREC& rule) {
     dos().print_line(f, "     " + std::string(RTRIM(*heading).size(), '-'));
     run.last_heading = *heading;
   }
-  for (std::size_t k = 0; k < message.lines.size(); ++k)
-    dos().print_line(f, (k == 0 ? "        * " : "          ") + message.lines[k]);
+  for (const std::string& line : message.lines) dos().print_line(f, line);
 }
 
 }  // namespace ts

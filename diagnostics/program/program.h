@@ -69,7 +69,8 @@ void CVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::s
 void SVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797);
 void PVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797);
 
-// What DIAGMSG gave for a key: the lines counted, and the heading unless it left it alone.
+// What DIAGMSG gave for a key: the lines counted as the report writes them, and the heading
+// unless it left it alone.
 struct DiagMessage {
   std::vector<std::string> lines;
   std::optional<std::string> heading;

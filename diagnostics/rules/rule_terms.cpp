@@ -18,8 +18,10 @@ namespace ts::rule_terms {
 
 namespace {
 
-std::string part(const std::string& b, std::size_t from, std::size_t to) {
-  return MIDTEXT(b, static_cast<std::int64_t>(from), static_cast<std::int64_t>(to - from + 1));
+// Characters from..to (1-based, from <= to) of b, as far as b reaches.
+std::string_view part(std::string_view b, std::size_t from, std::size_t to) {
+  if (from > b.size()) return {};
+  return b.substr(from - 1, to - from + 1);
 }
 
 using Span = std::pair<std::size_t, std::size_t>;
@@ -92,11 +94,11 @@ bool any_cell_nonzero(int from, int to) {
   return false;
 }
 
-std::string Check::sched_d_part(std::size_t from, std::size_t to) const {
+std::string_view Check::sched_d_part(std::size_t from, std::size_t to) const {
   return part(sched_d, from, to);
 }
 
-std::string Check::f4797_part(std::size_t from, std::size_t to) const {
+std::string_view Check::f4797_part(std::size_t from, std::size_t to) const {
   return part(f4797, from, to);
 }
 

@@ -47,9 +47,9 @@ struct Check {
   Amount a1() const { return cell(r.N1); }
   Amount a2() const { return cell(r.N2); }
   Amount a3() const { return cell(r.N3); }
-  // Characters from..to (1-based) of an entry buffer.
-  std::string sched_d_part(std::size_t from, std::size_t to) const;
-  std::string f4797_part(std::size_t from, std::size_t to) const;
+  // Characters from..to (1-based) of an entry buffer, a view into it.
+  std::string_view sched_d_part(std::size_t from, std::size_t to) const;
+  std::string_view f4797_part(std::size_t from, std::size_t to) const;
 };
 
 // A check kind: true when the check fails.

@@ -36,7 +36,8 @@ void check_file_number(int number) {
 
 std::int64_t OpenFile::size() const {
   if (!file.is_open()) return 0;
-  return std::max(file.size(), out_start_ + static_cast<std::int64_t>(out_.size()));
+  if (!size_) size_ = file.size();
+  return std::max(*size_, out_start_ + static_cast<std::int64_t>(out_.size()));
 }
 
 int OpenFile::peek_text() {
@@ -84,8 +85,15 @@ std::size_t OpenFile::read(std::int64_t offset, std::span<char> out) {
 void OpenFile::write(std::int64_t offset, std::string_view bytes) {
   cache_.clear();
   if (!file.is_open()) return;
-  file.write_at(offset, bytes);
   const std::int64_t end = offset + static_cast<std::int64_t>(bytes.size());
+  try {
+    file.write_at(offset, bytes);
+  } catch (...) {
+    // Part of the bytes may be on the disk: nothing kept is trusted.
+    forget_blocks();
+    throw;
+  }
+  grown_to(end);
   for (auto it = blocks_.begin(); it != blocks_.end();) {
     const std::int64_t start = it->first * kBlock;
     std::string& b = it->second;
@@ -115,9 +123,19 @@ void OpenFile::write_buffered(std::int64_t offset, std::string_view bytes) {
 
 void OpenFile::flush_output() {
   if (out_.empty()) return;
-  file.write_at(out_start_, out_);
+  try {
+    file.write_at(out_start_, out_);
+  } catch (...) {
+    size_.reset();
+    throw;
+  }
   out_start_ += static_cast<std::int64_t>(out_.size());
+  grown_to(out_start_);
   out_.clear();
+}
+
+void OpenFile::grown_to(std::int64_t end) {
+  if (size_ && *size_ < end) size_ = end;
 }
 
 int FileTable::free_number() const {

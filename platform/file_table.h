@@ -49,7 +49,7 @@ struct OpenFile {
   int column = 1;           // output: column of the next character, from 1
 
   bool is_device() const { return device.kind != DeviceKind::none; }
-  // The file's size, what is still buffered counted.
+  // The file's size, what is still buffered counted; the disk is asked once.
   std::int64_t size() const;
   // Sequential reading; -1 at the end of the data (a Ctrl-Z byte ends a text file).
   int peek_text();
@@ -58,8 +58,13 @@ struct OpenFile {
   // again; a write goes to the disk at once (its error is the write's) and into the blocks kept.
   std::size_t read(std::int64_t offset, std::span<char> out);
   void write(std::int64_t offset, std::string_view bytes);
-  // Another file number wrote this file: the blocks kept are dropped.
-  void forget_blocks() { blocks_.clear(); }
+  // Another file number wrote this file: the blocks kept, the text read ahead and the size
+  // known are dropped.
+  void forget_blocks() {
+    blocks_.clear();
+    cache_.clear();
+    size_.reset();
+  }
   // Sequential output: the bytes collect in memory and go to the disk in one write when the
   // buffer is full, when they do not follow what is buffered, and at flush_output (the close,
   // a look at the file by name, a commit, a program's hand-over). A failed write raises its
@@ -70,10 +75,15 @@ struct OpenFile {
 
  private:
   const std::string& block(std::int64_t index);
+  // A write of this number ended at `end`: the size known grows to it.
+  void grown_to(std::int64_t end);
 
   std::int64_t cache_start_ = 0;
   std::string cache_;
   std::map<std::int64_t, std::string> blocks_;  // by number; a short block ends the file
+  // The size on the disk once asked for, kept current by this number's own writes (others
+  // drop it through forget_blocks), so that LOF before every GET costs no system call.
+  mutable std::optional<std::int64_t> size_;
   std::int64_t out_start_ = 0;
   std::string out_;
 };

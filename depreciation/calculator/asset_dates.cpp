@@ -1,4 +1,5 @@
 // The dates of ASSETDEPR and its rounding of amounts.
+#include <algorithm>
 #include <string>
 
 #include "depreciation/calculator/calculator.h"
@@ -11,9 +12,20 @@ namespace {
 std::int32_t part(std::string_view text) {
   return CLNG(VAL(text));
 }
+bool digit(char c) {
+  return c >= '0' && c <= '9';
+}
+// Two digits as their number, without the text VAL would read them from.
+std::int32_t two_digits(std::string_view text) {
+  return (text[0] - '0') * 10 + (text[1] - '0');
+}
 }  // namespace
 
 WideDate widen_date(std::string_view mmddyy) {
+  if (mmddyy.size() >= 6 && std::all_of(mmddyy.begin(), mmddyy.begin() + 6, digit)) {
+    const std::int32_t yy = two_digits(mmddyy.substr(4));
+    return {two_digits(mmddyy), two_digits(mmddyy.substr(2)), (yy < 21 ? 2000 : 1900) + yy};
+  }
   std::string text(mmddyy.substr(0, 6));
   text.resize(6, ' ');
   const std::string_view yy = std::string_view(text).substr(4, 2);

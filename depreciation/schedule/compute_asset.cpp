@@ -5,12 +5,9 @@ namespace ts {
 
 void asset_args(ScheduleRun& run, const ASSETREC& r) {
   AssetDeprArgs& a = run.args;
-  // Books 1, 2 and 5 carry the regular set, 3 the state set, 4 the minimum-tax set.
-  constexpr std::array<AssetSet, kBooks + 1> kSets = {AssetSet::regular, AssetSet::regular,
-                                                      AssetSet::regular, AssetSet::state,
-                                                      AssetSet::amt,     AssetSet::regular};
-  for (int b = 1; b <= kBooks; ++b) {
-    const AssetSet s = kSets[b];
+  // Books 1, 2 and 5 carry the regular set, 3 the state set, 4 the minimum-tax set: each set is
+  // read from the record once.
+  const auto read_set = [&](int b, AssetSet s) {
     a.COST[b] = r.cost(s);
     a.METHOD[b] = r.method(s);
     a.CONV[b] = r.convention(s);
@@ -18,6 +15,20 @@ void asset_args(ScheduleRun& run, const ASSETREC& r) {
     a.PRIOR[b] = r.prior(s);
     a.SEC179[b] = r.sec179(s);
     a.YEARAMT[b] = r.year_amount(s);
+  };
+  read_set(1, AssetSet::regular);
+  read_set(3, AssetSet::state);
+  read_set(4, AssetSet::amt);
+  for (const int b : {2, 5}) {
+    a.COST[b] = a.COST[1];
+    a.METHOD[b] = a.METHOD[1];
+    a.CONV[b] = a.CONV[1];
+    a.LIFE[b] = a.LIFE[1];
+    a.PRIOR[b] = a.PRIOR[1];
+    a.SEC179[b] = a.SEC179[1];
+    a.YEARAMT[b] = a.YEARAMT[1];
+  }
+  for (int b = 1; b <= kBooks; ++b) {
     a.DEPR[b] = Amount();
     a.BASIS[b] = Amount();
   }

@@ -98,11 +98,13 @@ TEST_F(RandomFileTest, RecordImagesAndErrors) {
 
 // Records read once are served from memory; every write still reaches the file at once, and
 // what one number writes, another number open on the same file reads, however far the file
-// grows past the end it had when it was read.
+// grows past the end it had when it was read; the length of each number follows too.
 TEST_F(RandomFileTest, RecordsKeptInMemoryFollowEveryWrite) {
   write_host("c/LIST.OVF", "0123456789abcdefghij");
   dos().open("LIST.OVF", FileMode::random, 1, 10);
   dos().open("list.ovf", FileMode::random, 2, 10);
+  EXPECT_EQ(dos().lof(1), 20);
+  EXPECT_EQ(dos().lof(2), 20);
   std::array<char, 10> image{};
   dos().get_record(1, 2, image);  // keeps the file's only block, which ends the file
   EXPECT_EQ(std::string(image.data(), 10), "abcdefghij");
@@ -119,6 +121,7 @@ TEST_F(RandomFileTest, RecordsKeptInMemoryFollowEveryWrite) {
   EXPECT_EQ(std::string(image.data(), 10), std::string("far\0\0\0\0\0\0\0", 10));
   dos().get(1, 5001);
   EXPECT_TRUE(dos().eof(1));
+  EXPECT_EQ(dos().lof(1), 50000);
   EXPECT_EQ(dos().lof(2), 50000);
 }
 

@@ -34,6 +34,18 @@ Mdy parts_of(double serial) {
 
 }  // namespace date_math
 
+namespace {
+
+// CINT(VAL(field)) of a date field; two digits, the common case, read directly.
+std::int16_t whole_field(std::string_view field) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (field.size() == 2 && digit(field[0]) && digit(field[1]))
+    return static_cast<std::int16_t>(10 * (field[0] - '0') + (field[1] - '0'));
+  return CINT(VAL(field));
+}
+
+}  // namespace
+
 std::int32_t DAYSERIAL(std::string& date) {
   const std::size_t len = date.size();
   if (len >= 1 && len <= 5) date.insert(0, 6 - len, '0');
@@ -58,9 +70,9 @@ std::int32_t DAYSERIAL(std::string& date) {
       return 0;
   }
   const std::string_view text = date;
-  const std::int16_t month = CINT(VAL(text.substr(0, 2)));
-  const std::int16_t day = CINT(VAL(text.substr(day_at, 2)));
-  double year = CINT(VAL(text.substr(year_at, year_width)));
+  const std::int16_t month = whole_field(text.substr(0, 2));
+  const std::int16_t day = whole_field(text.substr(day_at, 2));
+  double year = whole_field(text.substr(year_at, year_width));
   if (year_width == 2) year += 1900;
   return CLNG(date_math::serial_of(month, day, year));
 }

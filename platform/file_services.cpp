@@ -394,18 +394,19 @@ std::int32_t line_count(std::string_view name) {
     return -1;
   }
   std::int32_t lines = 0;
-  bool partial = false;
-  std::string buffer(4096, '\0');
+  bool partial = false;  // the last byte counted is not a line feed
+  std::string buffer(1 << 16, '\0');
   std::int64_t offset = 0;
   for (;;) {
     const std::size_t got = file.read_at(offset, buffer);
     if (got == 0) break;
     offset += static_cast<std::int64_t>(got);
-    for (std::size_t i = 0; i < got; ++i) {
-      if (buffer[i] == '\x1A') return lines + (partial ? 1 : 0);
-      partial = buffer[i] != '\n';
-      if (!partial) ++lines;
-    }
+    // The text ends at a Ctrl-Z.
+    const std::string_view chunk(buffer.data(), got);
+    const std::string_view text = chunk.substr(0, chunk.find('\x1A'));
+    lines += static_cast<std::int32_t>(std::count(text.begin(), text.end(), '\n'));
+    if (!text.empty()) partial = text.back() != '\n';
+    if (text.size() < chunk.size()) break;
   }
   return lines + (partial ? 1 : 0);
 }

@@ -176,6 +176,11 @@ TEST_F(FileServicesTest, DirectoriesAndLineCounts) {
   EXPECT_EQ(line_count("E.TXT"), 0);
   EXPECT_EQ(line_count("Z.TXT"), 2);
   EXPECT_EQ(line_count("NONE.TXT"), -1);
+  // Long files: a line feed that ends the first 64 KiB, a Ctrl-Z that begins the next.
+  write_host("c/L.TXT", std::string(65535, 'a') + "\nb");
+  write_host("c/Y.TXT", std::string(65536, 'a') + "\x1A\n");
+  EXPECT_EQ(line_count("L.TXT"), 2);
+  EXPECT_EQ(line_count("Y.TXT"), 1);
   EXPECT_EQ(free_string_space(), kFreeStringSpace);
 }
 

@@ -3,6 +3,8 @@
 // ("DEPRE"). The values come from the activity's record in the client's depreciation input file
 // (DEPRFILE), laid out by the depreciation input definition of the return type; the record's
 // fields are kept in DEPRVALS by the value index of their descriptors (Vk below is DEPRVALS(k)).
+// The Form 4562 page routines serve the Form 990 family's pages too, each loader with a table of
+// what its return gives differently.
 //
 // An activity is a letter and an instance; its depreciation for the year stands in an amount
 // cell. Its code is the letter followed by the instance number as a 16-bit little-endian image

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <optional>
+#include <exception>
 #include <utility>
 
 #include "platform/dos.h"
@@ -7,6 +7,7 @@
 #include "platform/host_file.h"
 #include "platform/rt_error.h"
 #include "platform/staged_save.h"
+#include "platform/stop_signals.h"
 
 namespace ts {
 
@@ -40,43 +41,58 @@ std::pair<std::size_t, int> force_folders(const std::vector<Entry>& entries,
   return {entries.size(), 0};
 }
 
-// Puts the waiting files in place (StagedBatch's contract).
+// Puts the waiting files in place (StagedBatch's contract). Each target is checked first (an
+// error or a stop signal there is the run time's, offered to the program's handler); the files
+// before a failed check are then forced and renamed by system calls alone, which no stop signal
+// interrupts.
 void commit_waiting() {
   OpenBatch& b = batch();
   std::vector<Entry> entries = std::exchange(b.waiting, {});
   b.bytes = 0;
   if (entries.empty()) return;
-  auto [failed, err] = detail::force_entries(entries, true);
-  std::string detail_text = failed < entries.size() ? entries[failed].name : std::string();
-  std::vector<std::size_t> renamed;
+  std::vector<std::filesystem::path> hosts;
+  std::exception_ptr check_failed;
   try {
+    for (const Entry& entry : entries)
+      hosts.push_back(replace_target(entry.name, entry.fault_name));
+  } catch (...) {
+    check_failed = std::current_exception();
+  }
+  std::size_t failed = hosts.size();
+  int err = 0;
+  std::string detail_text;
+  {
+    if (const auto [sync_failed, sync_err] = detail::force_entries(entries, true);
+        sync_failed < failed) {
+      failed = sync_failed;
+      err = sync_err;
+      detail_text = entries[failed].name;
+    }
+    std::vector<std::size_t> renamed;
     for (std::size_t i = 0; i < failed; ++i) {
-      Entry& entry = entries[i];
-      const std::filesystem::path host = replace_target(entry.name, entry.fault_name);
-      drop_held_file(host);
-      if (const int rename_err = entry.temp.rename_onto(host); rename_err != 0) {
+      drop_held_file(hosts[i]);
+      if (const int rename_err = entries[i].temp.rename_onto(hosts[i]); rename_err != 0) {
         failed = i;
         err = rename_err;
-        detail_text = host.string();
+        detail_text = hosts[i].string();
         break;
       }
       renamed.push_back(i);
     }
-  } catch (...) {
-    force_folders(entries, renamed);
-    throw;
+    if (const auto [folder_failed, folder_err] = force_folders(entries, renamed);
+        folder_failed < failed) {
+      failed = folder_failed;
+      err = folder_err;
+      detail_text = entries[failed].name;
+    }
   }
-  if (const auto [folder_failed, folder_err] = force_folders(entries, renamed);
-      folder_failed < failed) {
-    failed = folder_failed;
-    err = folder_err;
-    detail_text = entries[failed].name;
-  }
-  if (failed < entries.size()) {
+  if (err != 0) {
     const std::string name = entries[failed].name;
     entries.clear();  // the new files not in place are deleted
     detail::raise_save_error(name, detail_text, err);
   }
+  entries.clear();
+  if (check_failed) std::rethrow_exception(check_failed);
 }
 
 }  // namespace
@@ -144,7 +160,9 @@ StagedBatch::StagedBatch(Bounds bounds) : outer_(batch().open) {
 StagedBatch::~StagedBatch() {
   if (outer_) return;
   try {
+    // Neither asks the program's handler nor stops for a signal: the run is already leaving.
     const QuietErrors quiet;
+    const StopSignals::Held stops;
     commit_waiting();
   } catch (...) {
     batch().waiting.clear();

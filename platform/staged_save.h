@@ -134,6 +134,8 @@ class StagedFiles {
 // each, and each file is still either its old content or its whole new one whatever stops the
 // run. A failure raises the run time's error for its file, as StagedFiles::commit does: the
 // files before it are in place, it and the files after it are deleted and stay as they were.
+// A stop signal that comes while the files are renamed waits until all are in place; one that
+// ends the program while files wait puts them in place first.
 // The batch commits itself when it holds `files` files or `bytes` bytes, so that the open files
 // and the data not yet on the disk stay bounded. Until a waiting file is committed its old
 // content is what a reader of its name finds: a step that reads one commits the batch first.
@@ -149,9 +151,9 @@ class StagedBatch {
   explicit StagedBatch(Bounds bounds = kBounds);
   StagedBatch(const StagedBatch&) = delete;
   StagedBatch& operator=(const StagedBatch&) = delete;
-  // Puts the waiting files in place without raising (call commit() first on the normal path):
-  // here the run is ending on another error or leaving the program, and a file that fails is
-  // deleted and stays as it was.
+  // Puts the waiting files in place without raising and without stopping for a signal (call
+  // commit() first on the normal path): here the program is leaving, on an error, a stop signal
+  // or a start of another program, and a file that fails is deleted and stays as it was.
   ~StagedBatch();
 
   // Puts the waiting files in place now (see above for a failure).

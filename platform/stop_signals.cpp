@@ -60,6 +60,16 @@ StopSignals::Deferred::~Deferred() {
   ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+StopSignals::Held::Held() : catching_(g_catching.exchange(false)) {
+  const sigset_t set = stop_set();
+  ::sigprocmask(SIG_BLOCK, &set, &mask_);
+}
+
+StopSignals::Held::~Held() {
+  ::sigprocmask(SIG_SETMASK, &mask_, nullptr);
+  g_catching = catching_;
+}
+
 const char* stop_signal_name(int number) {
   switch (number) {
     case SIGTERM:

@@ -9,7 +9,11 @@
 //                      swallows it meets it again at its next operation)
 //   StopSignals::Deferred  from its start the programs are over (check_stop no longer throws);
 //                      for its lifetime the signals wait (the state file's save)
+//   StopSignals::Held  for its lifetime the signals wait and check_stop does not throw (a
+//                      batch of renames finished whole); a stop then comes at the next operation
 #pragma once
+
+#include <signal.h>
 
 namespace ts {
 
@@ -33,6 +37,18 @@ class StopSignals {
     ~Deferred();
     Deferred(const Deferred&) = delete;
     Deferred& operator=(const Deferred&) = delete;
+  };
+
+  class Held {
+   public:
+    Held();
+    ~Held();
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+   private:
+    bool catching_;
+    sigset_t mask_;
   };
 };
 

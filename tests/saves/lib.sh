@@ -38,13 +38,14 @@ count_calls() {
   grep -c "$SYSCALL(" "$WORK/count.trace" || true
 }
 
-# Runs in folder $1, killed by SIGKILL when it makes system call $SYSCALL for the $2-th time.
+# Runs in folder $1, sent the signal $SIGNAL (default KILL) when it makes system call $SYSCALL
+# for the $2-th time.
 run_killed() {
   local dir=$1 when=$2
   shift 2
   { (cd "$dir" && strace -f -qq -o /dev/null -e trace="$SYSCALL" \
-      -e inject="$SYSCALL":signal=KILL:when="$when" "$TAXSUITE" "$@" </dev/null >/dev/null 2>&1) ||
-      true; } 2>/dev/null
+      -e inject="$SYSCALL":signal="${SIGNAL:-KILL}":when="$when" "$TAXSUITE" "$@" </dev/null \
+      >"$dir.killed.out" 2>&1) || true; } 2>/dev/null
 }
 
 # Runs the fixture (the caller's `fixture DIR`) with "${ARGS[@]}", killed at each call of each

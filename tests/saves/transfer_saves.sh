@@ -53,14 +53,16 @@ fixture "$WORK/count"
 fsyncs=$(count_calls "$WORK/count" "${ARGS[@]}")
 ((fsyncs < ${#REWRITTEN[@]})) || fail "$fsyncs fsync calls for ${#REWRITTEN[@]} saved files"
 
-# Kills at every write, sync and rename; then the run again on what the kill left.
+# Kills at every write, sync and rename: the files in place are the first ones saved, whole,
+# and the others missing (or the older transfer); then the run again on what the kill left.
 printf 'OLD RETURN\r\n' >"$WORK/old_return"
 rewritten_missing_or_whole() {
-  local f
+  local f in_place=yes
   for f in "${REWRITTEN[@]}"; do
-    [ ! -e "$1/$f" ] || cmp -s "$1/$f" "$WORK/reference/$f" ||
-      { [ "$f" = TAX94/4000010C ] && cmp -s "$1/$f" "$WORK/old_return"; } ||
-      fail "$2: $f is neither missing, old nor whole"
+    if [ $in_place = yes ] && cmp -s "$1/$f" "$WORK/reference/$f"; then continue; fi
+    in_place=no
+    [ ! -e "$1/$f" ] || { [ "$f" = TAX94/4000010C ] && cmp -s "$1/$f" "$WORK/old_return"; } ||
+      fail "$2: $f is not missing, old or whole after the files before it: $(ls -a "$1/TAX94")"
   done
   (cd "$1" && "$TAXSUITE" run ROSTENB --keys "$(keys_for "$1")" </dev/null >"$1.out" 2>&1) ||
     fail "$2: the run after: $(cat "$1.out")"
@@ -73,6 +75,23 @@ rewritten_missing_or_whole() {
 kill_at_every_call rewritten_missing_or_whole write pwrite64 syncfs fsync rename renameat renameat2
 # Output is buffered: a transfer of three clients makes a few dozen calls.
 [ $checked -ge 20 ] || fail "only $checked calls in a transfer"
+
+# SIGTERM at the same calls ends the run as Ctrl-C does, with the same guarantees, and what was
+# saved before the stop is in place: the return data file of each client that went on to make
+# its overflow file, and all of them for a stop while they are forced together.
+SIGNAL=TERM
+stopped_in_order() {
+  local id
+  [[ $2 != "syncfs 1" ]] || grep -q "interrupted by SIGTERM" "$1.killed.out" ||
+    fail "$2: $(cat "$1.killed.out")"
+  for id in "${IDS[@]}"; do
+    [ ! -e "$1/TAX94/$id.OVF" ] && [[ $2 != "syncfs 1" ]] ||
+      cmp -s "$1/TAX94/$id" "$WORK/reference/TAX94/$id" || fail "$2: $id is not in place"
+  done
+  rewritten_missing_or_whole "$@"
+}
+kill_at_every_call stopped_in_order write syncfs renameat
+SIGNAL=KILL
 
 # Two transfers at once: the first is held up for six seconds once it has taken its lock (the
 # run's third flock: the state file's, the directory file's new file, the transfer's) while the

@@ -63,7 +63,12 @@ std::string read_item(OpenFile& f, bool numeric) {
 }
 
 void advance_column(int& column, std::string_view text) {
-  for (const char c : text) column = (c == '\r' || c == '\n') ? 1 : column + 1;
+  // A line end puts the column back to 1; the characters after the last one count from there.
+  const std::size_t end = text.find_last_of("\r\n");
+  if (end == std::string_view::npos)
+    column += static_cast<int>(text.size());
+  else
+    column = 1 + static_cast<int>(text.size() - 1 - end);
 }
 }  // namespace
 

@@ -50,6 +50,12 @@ struct FieldSpec {
   std::size_t width = 0;
 };
 
+// One item of a PRINT # line: its text placed at a column (from 1), as TAB places it.
+struct PlacedText {
+  int column = 1;
+  std::string text;
+};
+
 struct OpenFileState {
   int number = 0;
   FileMode mode = FileMode::input;
@@ -145,6 +151,9 @@ class Dos {
   // and ended by CR LF.
   void write_line(int number, std::span<const std::string> items);
   void tab_to(int number, int column);  // blanks up to column; past it, a new line first
+  // PRINT #n, TAB(c1); t1; TAB(c2); t2; ...: each item placed as tab_to places it and the line
+  // ended by CR LF, in one statement.
+  void print_placed_line(int number, std::span<const PlacedText> items);
   int column(int number) const;
   void set_unlimited_width(int number);  // lines are never wrapped; checks the number
 

@@ -119,26 +119,31 @@ Scanned scan_number(std::string_view text) {
   return s;
 }
 
-// The value of a leading number of at most 15 digits and no exponent, read as scan_number reads
-// it, without building its text: its digits are exact in a double and so is the power of ten,
-// so their quotient is the correctly rounded value strtod gives. std::nullopt for any other text.
-std::optional<double> short_number(std::string_view text) {
-  constexpr int kExactDigits = 15;
+constexpr int kExactDigits = 15;
+
+// A leading number of at most 15 digits and no exponent, read as scan_number reads it, without
+// building its text: its digits as one whole number and how many of them follow the point.
+struct ShortNumber {
+  bool negative = false;
+  std::int64_t digits = 0;
+  int places = 0;
+};
+
+std::optional<ShortNumber> short_digits(std::string_view text) {
   std::size_t i = 0;
   const auto skip = [&] {
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
   };
   const auto digit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
   skip();
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  std::int64_t digits = 0;
-  int count = 0, places = 0;
+  ShortNumber n;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) n.negative = text[i++] == '-';
+  int count = 0;
   const auto take = [&](bool fraction) {
     for (skip(); digit(); skip()) {
       if (++count > kExactDigits) return false;
-      digits = digits * 10 + (text[i++] - '0');
-      if (fraction) ++places;
+      n.digits = n.digits * 10 + (text[i++] - '0');
+      if (fraction) ++n.places;
     }
     return true;
   };
@@ -150,10 +155,32 @@ std::optional<double> short_number(std::string_view text) {
   if (i < text.size() && count > 0 &&
       (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd'))
     return std::nullopt;
+  return n;
+}
+
+// The value of a short number: its digits are exact in a double and so is the power of ten, so
+// their quotient is the correctly rounded value strtod gives. std::nullopt for any other text.
+std::optional<double> short_number(std::string_view text) {
+  const std::optional<ShortNumber> n = short_digits(text);
+  if (!n) return std::nullopt;
   static constexpr std::array<double, kExactDigits + 1> kPowers = {
       1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double value = static_cast<double>(digits) / kPowers[static_cast<std::size_t>(places)];
-  return negative ? -value : value;
+  const double value =
+      static_cast<double>(n->digits) / kPowers[static_cast<std::size_t>(n->places)];
+  return n->negative ? -value : value;
+}
+
+// A short number of at most four decimals as an amount: exact, so nothing is rounded;
+// std::nullopt for any other text and for an amount out of range (the long way raises it).
+std::optional<Amount> short_amount(std::string_view text) {
+  constexpr int kPlaces = 4;
+  const std::optional<ShortNumber> n = short_digits(text);
+  if (!n || n->places > kPlaces) return std::nullopt;
+  std::int64_t scale = 1;
+  for (int k = n->places; k < kPlaces; ++k) scale *= 10;
+  if (n->digits > std::numeric_limits<std::int64_t>::max() / scale) return std::nullopt;
+  const std::int64_t raw = n->digits * scale;
+  return Amount::from_raw(n->negative ? -raw : raw);
 }
 
 }  // namespace
@@ -204,6 +231,7 @@ double VAL(std::string_view text) {
 }
 
 Amount val_amount(std::string_view text) {
+  if (const std::optional<Amount> value = short_amount(text)) return *value;
   Scanned s = scan_number(text);
   if (s.has_exponent) return Amount::from_double(VAL(text));
   std::string whole = s.whole;

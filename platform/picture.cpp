@@ -97,23 +97,35 @@ std::string group_thousands(const std::string& whole) {
   return out;
 }
 
+// The field: the sign, the whole digits (grouped when the picture has a comma) and the point
+// with the decimals, right-aligned in the field's width; a "%" before what does not fit, after
+// a lone "0" before the point is dropped.
 std::string render(const NumberField& f, bool negative, const Digits& d) {
-  std::string field;
+  std::string out(f.prefix);
   if (f.zero_blank && d.zero) {
-    field.assign(f.width, ' ');
+    out.append(f.width, ' ');
   } else {
-    std::string sign = (negative && !d.zero) ? "-" : "";
-    std::string whole = f.separators ? group_thousands(d.whole) : d.whole;
-    if (whole == "0" && f.whole_positions == 0 && f.point) whole.clear();
-    std::string tail = f.point ? "." + d.fraction : "";
-    std::string body = sign + whole + tail;
-    if (body.size() > f.width && whole == "0" && f.point) body = sign + tail;
-    if (body.size() > f.width)
-      field = "%" + body;
+    const bool sign = negative && !d.zero;
+    std::string grouped;
+    std::string_view whole = d.whole;
+    if (f.separators) whole = grouped = group_thousands(d.whole);
+    if (whole == "0" && f.whole_positions == 0 && f.point) whole = {};
+    const std::size_t tail = f.point ? d.fraction.size() + 1 : 0;
+    std::size_t size = (sign ? 1 : 0) + whole.size() + tail;
+    if (size > f.width && whole == "0" && f.point) {
+      whole = {};
+      --size;
+    }
+    if (size > f.width)
+      out += '%';
     else
-      field = std::string(f.width - body.size(), ' ') + body;
+      out.append(f.width - size, ' ');
+    if (sign) out += '-';
+    out.append(whole);
+    if (f.point) out.append(".").append(d.fraction);
   }
-  return std::string(f.prefix) + field + std::string(f.suffix);
+  out.append(f.suffix);
+  return out;
 }
 
 UWide magnitude(std::int64_t value) {

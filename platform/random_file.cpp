@@ -149,6 +149,7 @@ void Dos::get_record(int number, std::int64_t record, std::span<char> image) {
     OpenFile& f = random_file(number);
     if (image.size() > f.record_length) raise_error(59);
     check_fault(f.name);
+    if (image.size() == f.record_length) return read_record(f, record_of(f, record), image);
     std::string whole(f.record_length, '\0');
     read_record(f, record_of(f, record), whole);
     std::copy_n(whole.begin(), image.size(), image.begin());

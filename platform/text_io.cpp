@@ -70,6 +70,17 @@ void advance_column(int& column, std::string_view text) {
   else
     column = 1 + static_cast<int>(text.size() - 1 - end);
 }
+
+// TAB(column) at column `at`: blanks up to it, or past it a line end first; `at` follows.
+void place_at(std::string& out, int& at, int column) {
+  const int target = column < 1 ? 1 : column;
+  if (at > target) {
+    out += "\r\n";
+    at = 1;
+  }
+  out.append(static_cast<std::size_t>(target - at), ' ');
+  at = target;
+}
 }  // namespace
 
 OpenFile& Dos::readable(int number) {
@@ -150,15 +161,25 @@ void Dos::write_line(int number, std::span<const std::string> items) {
 void Dos::tab_to(int number, int column) {
   on_file(number, [&] {
     OpenFile& f = writable(number);
-    const int target = column < 1 ? 1 : column;
     std::string fill;
     int at = f.column;
-    if (at > target) {
-      fill = "\r\n";
-      at = 1;
-    }
-    fill.append(static_cast<std::size_t>(target - at), ' ');
+    place_at(fill, at, column);
     write_seq(f, fill);
+  });
+}
+
+void Dos::print_placed_line(int number, std::span<const PlacedText> items) {
+  on_file(number, [&] {
+    OpenFile& f = writable(number);
+    std::string line;
+    int at = f.column;
+    for (const PlacedText& item : items) {
+      place_at(line, at, item.column);
+      line += item.text;
+      advance_column(at, item.text);
+    }
+    line += "\r\n";
+    write_seq(f, line);
   });
 }
 

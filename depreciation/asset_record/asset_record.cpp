@@ -1,7 +1,9 @@
 // The asset record's fields and codes.
 #include <cctype>
+#include <span>
 
 #include "depreciation/asset_record/asset_record.h"
+#include "platform/dos.h"
 #include "platform/integers.h"
 #include "platform/number_text.h"
 
@@ -41,6 +43,10 @@ void ASSETREC::set(AssetField f, std::string_view text) {
   std::string value(text.substr(0, f.length));
   value.resize(f.length, ' ');
   bytes_.replace(f.offset, f.length, value);
+}
+
+void ASSETREC::read_from(int file, std::int64_t number) {
+  dos().get_record(file, number, std::span<char>(bytes_));
 }
 
 char ASSETREC::type_upper() const {

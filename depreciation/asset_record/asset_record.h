@@ -88,6 +88,8 @@ class ASSETREC {
   }
   // Writes the text into the field, blank-padded or cut to its length.
   void set(AssetField f, std::string_view text);
+  // The record as GET reads it from a random file of 187-byte records.
+  void read_from(int file, std::int64_t number);
 
   std::string_view activity() const { return field(asset_field::activity); }
   // The type letter as stored, and upper-cased as the calculator and the schedules read it.

@@ -1,6 +1,4 @@
 // ASSETGET and the record count of the asset file.
-#include <span>
-
 #include "depreciation/asset_record/asset_record.h"
 #include "platform/dos.h"
 #include "platform/integers.h"
@@ -16,9 +14,7 @@ void ASSETGET(std::int16_t number, ASSETREC& record) {
     record = ASSETREC();
     return;
   }
-  std::string image(kAssetRecordLength, '\0');
-  dos().get_record(kAssetFile, number, std::span<char>(image));
-  record = ASSETREC(image);
+  record.read_from(kAssetFile, number);
 }
 
 }  // namespace ts

@@ -41,8 +41,9 @@ std::int32_t WideDate::number() const {
 std::string shown_date(std::string_view mmddyy, std::string_view separator) {
   std::string text(mmddyy.substr(0, 6));
   text.resize(6, ' ');
-  std::string out = text.substr(0, 2) + std::string(separator) + text.substr(2, 2) +
-                    std::string(separator) + text.substr(4, 2);
+  std::string out;
+  out.reserve(6 + 2 * separator.size());
+  out.append(text, 0, 2).append(separator).append(text, 2, 2).append(separator).append(text, 4, 2);
   if (out[0] == '0') out[0] = ' ';
   return out;
 }

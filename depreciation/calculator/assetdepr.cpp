@@ -1,6 +1,7 @@
 // ASSETDEPR: the per-asset call, its recovery year, investment credit and year loop.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "depreciation/asset_record/asset_record.h"
 #include "depreciation/calculator/calculator.h"
@@ -43,6 +44,21 @@ bool a_year_on(const WideDate& placed, const WideDate& end) {
   return (12 - placed.month) + end.month >= 12;
 }
 
+// "%04d%02d%02d" of the date; the digits by hand where each part fits its places.
+std::string year_month_day(int year, int month, int day) {
+  if (year < 0 || year > 9999 || month < 0 || month > 99 || day < 0 || day > 99) {
+    char full[32];
+    std::snprintf(full, sizeof full, "%04d%02d%02d", year, month, day);
+    return full;
+  }
+  std::string out(8, '0');
+  for (const auto& [value, end] : {std::pair{year, 4}, std::pair{month, 6}, std::pair{day, 8}}) {
+    for (int at = end - 1, v = value; v != 0; --at, v /= 10)
+      out[static_cast<std::size_t>(at)] = static_cast<char>('0' + v % 10);
+  }
+  return out;
+}
+
 }  // namespace
 
 void ASSETDEPR(AssetDeprArgs& a) {
@@ -64,10 +80,7 @@ void ASSETDEPR(AssetDeprArgs& a) {
 
   a.NEXTYEAR = to_int16(d.year_start2.year + 1);
   d.full_year_end = {d.year_start2.month, d.year_start2.day, a.NEXTYEAR};
-  char full[32];
-  std::snprintf(full, sizeof full, "%04d%02d%02d", static_cast<int>(a.NEXTYEAR),
-                static_cast<int>(d.year_start2.month), static_cast<int>(d.year_start2.day));
-  a.FULLYREND = full;
+  a.FULLYREND = year_month_day(a.NEXTYEAR, d.year_start2.month, d.year_start2.day);
 
   // The recovery year: counted to the tax year's end, or to a year after the year-start date
   // when the tax year ends later (a year longer than twelve months).

@@ -15,8 +15,7 @@ namespace ts {
 ReportLine::ReportLine() : file_(state().CHANNELS(state().CHANNEL).CHNUM) {}
 
 ReportLine& ReportLine::at(int column, std::string_view text) {
-  dos().tab_to(file_, column);
-  dos().print(file_, text);
+  items_.push_back({column, std::string(text)});
   return *this;
 }
 
@@ -25,7 +24,7 @@ ReportLine& ReportLine::at(int column, std::string_view picture, Amount value) {
 }
 
 void ReportLine::end() {
-  dos().print_line(file_);
+  dos().print_placed_line(file_, items_);
 }
 
 std::string slashed_date(std::string_view mmddyy) {

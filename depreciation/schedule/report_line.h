@@ -1,13 +1,16 @@
-// The report lines of the depreciation schedules, written item by item to the current channel's
-// file: an item placed at a column is preceded by blanks up to it, and starts a new line first
-// when the line is already past it; numbers go through the run time's pictures.
+// The report lines of the depreciation schedules, written to the current channel's file as one
+// PRINT of the line's items: an item placed at a column is preceded by blanks up to it, and
+// starts a new line first when the line is already past it; numbers go through the run time's
+// pictures.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/amount.h"
+#include "platform/dos.h"
 
 namespace ts {
 
@@ -18,11 +21,12 @@ class ReportLine {
   ReportLine& at(int column, std::string_view text);
   // The amount through a number picture at the column.
   ReportLine& at(int column, std::string_view picture, Amount value);
-  // Ends the line.
+  // Writes the items and ends the line.
   void end();
 
  private:
   int file_;
+  std::vector<PlacedText> items_;
 };
 
 // The stored MMDDYY as "MM/DD/YY", a leading "0" of the month written as a blank.

@@ -107,6 +107,10 @@ TEST(NumberTextTest, ValAmountIsExact) {
   EXPECT_EQ(val_amount("922337203685477.5807").raw(), INT64_MAX);
   EXPECT_RT_ERROR(val_amount("922337203685477.5808"), 6);
   EXPECT_RT_ERROR(val_amount("99999999999999999999"), 6);
+  EXPECT_RT_ERROR(val_amount("999999999999999"), 6);  // 15 digits, beyond four decimals' range
+  EXPECT_EQ(val_amount("922337203685477").raw(), 9223372036854770000);
+  EXPECT_EQ(val_amount(" - 1 2.3 4x").raw(), -123400);
+  EXPECT_EQ(val_amount("2.5E1").raw(), 250000);
   EXPECT_EQ(val_amount("1.5E2"), Amount(150));
 }
 

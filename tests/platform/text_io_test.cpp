@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "platform/dos.h"
 #include "platform/file_services.h"
@@ -104,6 +105,27 @@ TEST_F(TextIoTest, PrintWritesCrLfLinesAndTabsToColumns) {
   dos().open("OUT.TXT", FileMode::output, 1);  // output empties the file
   dos().close(1);
   EXPECT_EQ(read_host("c/OUT.TXT"), "");
+}
+
+// A line of placed items is the bytes of its TABs and items printed one by one: from the column
+// the file is at, past a column on a new line, a line end inside an item starting the count anew.
+TEST_F(TextIoTest, PlacedLineIsItsTabsAndItems) {
+  const std::vector<PlacedText> items = {{3, "ab"}, {8, "cd\r\nx"}, {4, "e"},
+                                         {2, "f"},  {0, "g"},       {5, ""}};
+  dos().open("ONE.TXT", FileMode::output, 1);
+  dos().open("TWO.TXT", FileMode::output, 2);
+  for (const int n : {1, 2}) dos().print(n, "\f");
+  dos().print_placed_line(1, items);
+  for (const PlacedText& item : items) {
+    dos().tab_to(2, item.column);
+    dos().print(2, item.text);
+  }
+  dos().print_line(2);
+  EXPECT_EQ(dos().column(1), dos().column(2));
+  dos().close(1);
+  dos().close(2);
+  EXPECT_EQ(read_host("c/ONE.TXT"), read_host("c/TWO.TXT"));
+  EXPECT_EQ(read_host("c/ONE.TXT"), "\f ab   cd\r\nx  e\r\n f\r\ng   \r\n");
 }
 
 // Sequential output collects in memory, yet every look at the file sees all that was printed:

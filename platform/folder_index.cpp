@@ -93,6 +93,12 @@ FolderIndex::Folder* FolderIndex::known(const fs::path& dir) {
   return it == folders_.end() ? nullptr : &it->second;
 }
 
+std::optional<FolderId> FolderIndex::identity(const fs::path& dir) const {
+  const auto it = folders_.find(dir.native());
+  if (it == folders_.end()) return std::nullopt;
+  return FolderId{it->second.stamp.device, it->second.stamp.inode};
+}
+
 std::optional<FolderEntry> FolderIndex::find(const fs::path& dir, std::string_view name) {
   const Folder* folder = current(dir);
   if (folder == nullptr) return std::nullopt;

@@ -23,6 +23,13 @@ namespace ts {
 // What the folder listing says an entry is (links are not followed).
 enum class EntryKind : unsigned char { file, directory, link, other, unknown };
 
+// The device and inode of a folder: which folder a path led to.
+struct FolderId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FolderId&) const = default;
+};
+
 struct FolderEntry {
   std::string name;  // the host spelling
   EntryKind kind = EntryKind::unknown;
@@ -43,6 +50,10 @@ class FolderIndex {
   void added(const std::filesystem::path& entry, EntryKind kind) noexcept;
   void removed(const std::filesystem::path& entry) noexcept;
   void renamed(const std::filesystem::path& from, const std::filesystem::path& to) noexcept;
+
+  // Which folder `dir` led to when the index last read or checked it (every find and search
+  // checks it); none for a folder not read. No look at the disk.
+  std::optional<FolderId> identity(const std::filesystem::path& dir) const;
 
   void clear() noexcept { folders_.clear(); }
 

@@ -76,28 +76,30 @@ int open_flags(HostFile::Access access, bool create, bool truncate, bool regular
 }
 }  // namespace
 
-HostFile HostFile::opened(int fd, const std::filesystem::path& path, bool regular_only) {
+HostFile HostFile::opened(int fd, const std::filesystem::path& path, int flags) {
   if (fd < 0) raise_errno(path.string());
+  const bool regular_only = (flags & O_NONBLOCK) != 0;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || (regular_only && !S_ISREG(st.st_mode)))) {
     ::close(fd);
     raise_error(75, path.string());
   }
-  if (regular_only) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // The status flags are the ones just opened with: they need no reading back.
+  if (regular_only) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   return HostFile(fd);
 }
 
 HostFile HostFile::open(const std::filesystem::path& path, Access access, bool create,
                         bool truncate, bool regular_only) {
   const int flags = open_flags(access, create, truncate, regular_only);
-  return opened(::open(path.c_str(), flags, 0666), path, regular_only);
+  return opened(::open(path.c_str(), flags, 0666), path, flags);
 }
 
 HostFile HostFile::open_in_drive(const std::filesystem::path& root,
                                  const std::filesystem::path& path, Access access, bool create,
                                  bool truncate) {
   const int flags = open_flags(access, create, truncate, true);
-  return opened(open_beneath(root, path, flags, 0666), path, true);
+  return opened(open_beneath(root, path, flags, 0666), path, flags);
 }
 
 HostFile::HostFile(HostFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

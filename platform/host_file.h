@@ -55,9 +55,9 @@ class HostFile {
 
  private:
   explicit HostFile(int fd) : fd_(fd) {}
-  // The file of a descriptor just opened (raises for -1), refused when it is a directory or,
-  // with `regular_only`, anything but a regular file.
-  static HostFile opened(int fd, const std::filesystem::path& path, bool regular_only);
+  // The file of a descriptor just opened with open(2) `flags` (raises for -1), refused when it is
+  // a directory or, when opened without blocking (`regular_only`), anything but a regular file.
+  static HostFile opened(int fd, const std::filesystem::path& path, int flags);
   int fd_ = -1;
 };
 

@@ -1,9 +1,22 @@
 #include "platform/drives.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <string>
 
 #include "platform/dos.h"
 #include "platform/file_services.h"
@@ -82,6 +95,121 @@ TEST_F(DrivesTest, ALinkSwappedInBeforeTheOpenIsRefused) {
       fs::remove(host(c.swapped));
     }
   }
+}
+
+std::string read_drive_file(std::string_view name) {
+  const HostFile file = dos().read_host_file(name, dos().host_path(name));
+  std::string bytes(64, '\0');
+  bytes.resize(file.read_at(0, bytes));
+  return bytes;
+}
+
+// The drive's folder is found once and kept for the run, but only while the drive's path leads
+// to it: a folder put in its place (the old one moved away) is the drive from then on.
+TEST_F(DrivesTest, AFolderPutInPlaceOfTheDrivesFolderIsTheDrive) {
+  write_host("c/X.DAT", "old");
+  EXPECT_EQ(read_drive_file("C:\\X.DAT"), "old");
+  fs::rename(host("c"), host("moved"));
+  write_host("c/X.DAT", "new");
+  EXPECT_EQ(read_drive_file("C:\\X.DAT"), "new");
+  dos().open("C:\\NEW.DAT", FileMode::output, 1);
+  dos().close(1);
+  EXPECT_TRUE(host_exists("c/NEW.DAT"));
+  EXPECT_FALSE(host_exists("moved/NEW.DAT"));
+  EXPECT_EQ(read_host("moved/X.DAT"), "old");
+}
+
+// Makes openat2() fail with ENOSYS in this process, as on a kernel that lacks it; false when it
+// cannot.
+bool without_openat2() {
+#if defined(__x86_64__)
+  sock_filter code[] = {
+      {BPF_LD | BPF_W | BPF_ABS, 0, 0, offsetof(seccomp_data, arch)},
+      {BPF_JMP | BPF_JEQ | BPF_K, 1, 0, AUDIT_ARCH_X86_64},
+      {BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ALLOW},
+      {BPF_LD | BPF_W | BPF_ABS, 0, 0, offsetof(seccomp_data, nr)},
+      {BPF_JMP | BPF_JEQ | BPF_K, 0, 1, SYS_openat2},
+      {BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ERRNO | ENOSYS},
+      {BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ALLOW},
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+    return false;
+  return ::syscall(SYS_openat2, AT_FDCWD, ".", nullptr, 0) < 0 && errno == ENOSYS;
+#else
+  return false;
+#endif
+}
+
+// Every open keeps to the drive with openat2() and, on a kernel without it, the same: links that
+// stay inside are followed, a link that leads outside (there before the lookup or swapped in
+// after it) is refused, and nothing outside is read, made or emptied.
+TEST_F(DrivesTest, OpensKeepToTheDriveWithAndWithoutOpenat2) {
+  // The mismatches of a table of opens, as text.
+  const auto mismatches = [this] {
+    fs::remove_all(host("c"));
+    fs::remove_all(host("outside"));
+    write_host("outside/X.DAT", "secret");
+    write_host("c/X.DAT", "mine");
+    write_host("c/SUB/IN.DAT", "inner");
+    write_host("c/DATA/X.DAT", "mine");
+    fs::create_symlink(host("nowhere/x"), host("c/DANGLING"));
+    fs::create_directory_symlink(host("c/SUB"), host("c/INNER"));  // absolute, inside
+    fs::create_directory_symlink("SUB", host("c/NEAR"));           // relative, inside
+    struct Case {
+      const char* name;
+      FileMode mode;
+      const char* swapped;  // an entry replaced by a link to outside/ after the lookup, or null
+      int error;
+    };
+    std::string out;
+    for (const Case& c : {Case{"C:\\X.DAT", FileMode::input, nullptr, 0},
+                          Case{"C:\\SUB\\NEW.DAT", FileMode::output, nullptr, 0},
+                          Case{"C:\\INNER\\IN.DAT", FileMode::random, nullptr, 0},
+                          Case{"C:\\NEAR\\NEW2.DAT", FileMode::append, nullptr, 0},
+                          Case{"C:\\DANGLING", FileMode::output, nullptr, 75},
+                          Case{"C:\\DATA\\X.DAT", FileMode::random, "c/DATA", 75},
+                          Case{"C:\\DATA\\NEW.DAT", FileMode::output, "c/DATA", 75},
+                          Case{"C:\\X.DAT", FileMode::output, "c/X.DAT", 75},
+                          Case{"C:\\X.DAT", FileMode::input, "c/X.DAT", 75}}) {
+      const int error = error_of([&] {
+        if (c.swapped == nullptr) {
+          dos().open(c.name, FileMode(c.mode), 1);
+          dos().close(1);
+          return;
+        }
+        const fs::path found = dos().host_path(c.name);
+        const bool folder = fs::is_directory(host(c.swapped));
+        fs::remove_all(host(c.swapped));
+        if (folder)
+          fs::create_directory_symlink(host("outside"), host(c.swapped));
+        else
+          fs::create_symlink(host("outside/X.DAT"), host(c.swapped));
+        const bool writes = c.mode != FileMode::input;
+        HostFile::open_in_drive(host("c"), found,
+                                writes ? HostFile::Access::write : HostFile::Access::read, writes,
+                                writes);
+      });
+      if (error != c.error) out += std::string(c.name) + ": error " + std::to_string(error) + "\n";
+      if (c.swapped != nullptr) fs::remove(host(c.swapped));
+      write_host("c/X.DAT", "mine");
+      write_host("c/DATA/X.DAT", "mine");
+    }
+    if (read_host("outside/X.DAT") != "secret") out += "outside/X.DAT changed\n";
+    if (host_exists("outside/NEW.DAT") || host_exists("nowhere")) out += "made outside\n";
+    if (!host_exists("c/SUB/NEW.DAT") || !host_exists("c/SUB/NEW2.DAT")) out += "not made inside\n";
+    return out;
+  };
+  EXPECT_EQ(mismatches(), "");
+  EXPECT_EXIT(
+      {
+        const std::string out = without_openat2() ? mismatches() : "openat2 still there\n";
+        std::fputs(out.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(out.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A name that holds a NUL or another byte no DOS name may hold is "Bad file name" (64), wherever

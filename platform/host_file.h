@@ -13,10 +13,10 @@ namespace ts {
 // The run-time error number for a host errno value.
 int dos_error_from_errno(int err) noexcept;
 
-// Opens `path`, a location inside the folder `root` (both absolute), with open(2) `flags`:
-// symbolic links on the way are resolved first and must stay inside `root`, then the open
-// goes relative to `root` and follows no link, so that a link swapped in meanwhile is refused
-// (ELOOP) instead of leading outside. Returns the descriptor, or -1 with errno set.
+// Opens `path`, a location inside the folder `root` (both absolute), with open(2) `flags`,
+// relative to `root` (kept open for the run) and following no link, so that a link swapped in
+// meanwhile is refused (ELOOP) instead of leading outside. A path that crosses symbolic links is
+// resolved first: they must stay inside `root`. Returns the descriptor, or -1 with errno set.
 int open_beneath(const std::filesystem::path& root, const std::filesystem::path& path, int flags,
                  unsigned mode) noexcept;
 

@@ -155,11 +155,12 @@ int open_beneath(const fs::path& root, const fs::path& path, int flags, unsigned
   try {
     // The common case, a path of plain names below the drive's folder that crosses no link, is
     // one open below the kept folder; anything else (a link on the way, an error) is opened at
-    // its real location, which also gives any error the same number as that open would.
+    // its real location, which also gives any error the same number as that open would. A name
+    // missing before any link was met is missing there too.
     if (const std::optional<fs::path> relative = plain_below(root, path)) {
       if (const int base = kept_folders().descriptor(root); base >= 0) {
         const int fd = open_below(base, *relative, flags, mode);
-        if (fd >= 0) return fd;
+        if (fd >= 0 || errno == ENOENT) return fd;
       }
     }
     return open_resolved(root, path, flags, mode);

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +34,16 @@ std::string list_file_name();
 void SUPPLIST(std::string_view screen, std::int16_t first, std::int16_t last,
               std::int16_t selector);
 
+// What SUPPLIST reads of a screen-item chain: the trimmed screen codes of all its records, and
+// the images of the records it may show, one after another in chain order.
+struct ScreenChain {
+  std::set<std::string, std::less<>> codes;
+  std::string images;
+};
+
 // While an object of this class lives, SUPPLIST reads a list-table entry's chain once and takes
-// its later statements of the same chain (same list file, entry and first record) from what it
-// read: for a page that writes several statements of one chain and writes no list file in
+// its later statements of the same chain (same list file, entry, first record and copy) from what
+// it read: for a page that writes several statements of one chain and writes no list file in
 // between (the three of a K-1 page, of entry 149). A damaged chain is read again each time, so
 // its box shows each time.
 class KeptScreenItems {
@@ -44,17 +53,20 @@ class KeptScreenItems {
   KeptScreenItems& operator=(const KeptScreenItems&) = delete;
   ~KeptScreenItems();
 
-  bool holds(std::string_view list_file, int entry, std::int32_t first_record) const;
-  // The chain's record images, one after another.
-  const std::string& images() const { return images_; }
-  void keep(std::string_view list_file, int entry, std::int32_t first_record, std::string images);
+  // copy: the copy whose items count, std::nullopt for all.
+  bool holds(std::string_view list_file, int entry, std::int32_t first_record,
+             std::optional<std::int16_t> copy) const;
+  const ScreenChain& chain() const { return chain_; }
+  void keep(std::string_view list_file, int entry, std::int32_t first_record,
+            std::optional<std::int16_t> copy, ScreenChain chain);
 
  private:
   bool kept_ = false;
   std::string file_;
   int entry_ = 0;
   std::int32_t first_ = 0;
-  std::string images_;
+  std::optional<std::int16_t> copy_;
+  ScreenChain chain_;
   KeptScreenItems* outer_;
 };
 

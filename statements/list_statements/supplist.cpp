@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/file_services.h"
 #include "platform/number_text.h"
 #include "platform/picture.h"
+#include "platform/rt_error.h"
 #include "platform/strings.h"
 #include "statements/list_statements/list_statements.h"
 #include "statements/state_list_table/state_list_table.h"
@@ -50,21 +52,39 @@ void opening_block(const ScreenItem& item, bool federal) {
 
 KeptScreenItems* innermost = nullptr;
 
-// The record images of a list-table entry's chain in order, one after another, to a negative
-// next number (which ends it quietly), read into `read` unless the innermost KeptScreenItems
-// holds them; a sound chain is kept there for the next statement.
-const std::string& chain_images(const std::string& list_file, int entry, std::int32_t first_record,
-                                std::string& read) {
-  if (innermost != nullptr && innermost->holds(list_file, entry, first_record))
-    return innermost->images();
+// Whether the text of a number field is out of range for VAL (error 6), asked without offering
+// the error to the program's handler.
+bool out_of_range(std::string_view field) {
+  try {
+    const QuietErrors quiet;
+    VAL(field);
+    return false;
+  } catch (const RuntimeError&) {
+    return true;
+  }
+}
+
+// What the statements read of a list-table entry's chain, to a negative next number (which ends
+// it quietly), into `read` unless the innermost KeptScreenItems holds it; a sound chain is kept
+// there for the next statement. With a copy asked for, the records of other copies are left
+// out, but for those whose screen line is out of range: as their screen's items are read, the
+// line's error still stops the statement.
+const ScreenChain& screen_chain(const std::string& list_file, int entry, std::int32_t first_record,
+                                std::optional<std::int16_t> copy, ScreenChain& read) {
+  if (innermost != nullptr && innermost->holds(list_file, entry, first_record, copy))
+    return innermost->chain();
   OverflowFile file(list_file);
   const ChainWalk walk = file.walk(entry, first_record, [&](std::int32_t, OVFREC& r) {
-    read += r.bytes();
+    // Input-screen item view, offsets from 0: copy 21-24, screen line 29-33, screen code 34-41.
+    const std::string_view image = r.bytes();
+    read.codes.insert(TRIM(image.substr(34, 8)));
+    if (!copy || VAL(image.substr(21, 4)) == *copy || out_of_range(image.substr(29, 5)))
+      read.images += image;
     return std::nearbyint(r.next_value()) >= 0;
   });
   if (innermost == nullptr || walk.end == ChainEnd::broken) return read;
-  innermost->keep(list_file, entry, first_record, std::move(read));
-  return innermost->images();
+  innermost->keep(list_file, entry, first_record, copy, std::move(read));
+  return innermost->chain();
 }
 
 void closing_block(Amount total) {
@@ -85,18 +105,19 @@ KeptScreenItems::~KeptScreenItems() {
   innermost = outer_;
 }
 
-bool KeptScreenItems::holds(std::string_view list_file, int entry,
-                            std::int32_t first_record) const {
-  return kept_ && file_ == list_file && entry_ == entry && first_ == first_record;
+bool KeptScreenItems::holds(std::string_view list_file, int entry, std::int32_t first_record,
+                            std::optional<std::int16_t> copy) const {
+  return kept_ && file_ == list_file && entry_ == entry && first_ == first_record && copy_ == copy;
 }
 
 void KeptScreenItems::keep(std::string_view list_file, int entry, std::int32_t first_record,
-                           std::string images) {
+                           std::optional<std::int16_t> copy, ScreenChain chain) {
   kept_ = true;
   file_ = list_file;
   entry_ = entry;
   first_ = first_record;
-  images_ = std::move(images);
+  copy_ = copy;
+  chain_ = std::move(chain);
 }
 
 void SUPPLIST(std::string_view screen, std::int16_t first, std::int16_t last,
@@ -115,16 +136,17 @@ void SUPPLIST(std::string_view screen, std::int16_t first, std::int16_t last,
 
   // The screen's items by screen line, in chain order; an item of another copy is left out.
   const std::string code = TRIM(screen);
-  bool screen_found = false;
+  ScreenChain read;
+  const ScreenChain& chain =
+      screen_chain(list_file, entry, first_record,
+                   selector > 0 ? std::optional<std::int16_t>(s.COPYNO) : std::nullopt, read);
   std::map<std::int64_t, std::vector<ScreenItem>> lines;
-  std::string read;
-  const std::string& images = chain_images(list_file, entry, first_record, read);
+  const std::string& images = chain.images;
   for (std::size_t at = 0; at + kOvfRecordLength <= images.size(); at += kOvfRecordLength) {
     // Input-screen item view, offsets from 0: copy 21-24, screen line 29-33, screen code 34-41,
     // titles 42-66 and 67-91, stop flag 92, description 93-122, amount 123-132.
     const std::string_view r(images.data() + at, kOvfRecordLength);
     if (TRIM(r.substr(34, 8)) != code) continue;
-    screen_found = true;
     const double line = VAL(r.substr(29, 5));
     const bool this_copy = selector <= 0 || VAL(r.substr(21, 4)) == s.COPYNO;
     if (this_copy && line == std::nearbyint(line) && std::abs(line) < 1e9)
@@ -132,7 +154,7 @@ void SUPPLIST(std::string_view screen, std::int16_t first, std::int16_t last,
           {std::string(r.substr(42, 25)), std::string(r.substr(67, 25)),
            std::string(r.substr(93, 30)), std::string(r.substr(123, 10)), r[92] == 'N'});
   }
-  if (!screen_found) return;
+  if (!chain.codes.contains(code)) return;
 
   std::int64_t screen_first = 0, screen_last = 0;
   for (std::int64_t i = 1; i <= s.SCRTAB.ubound(); ++i)

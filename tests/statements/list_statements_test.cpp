@@ -2,12 +2,14 @@
 // files made here; statement files are compared byte for byte.
 #include <array>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/popinp3.h"
 #include "common/state_block.h"
+#include "platform/rt_error.h"
 #include "platform/screen.h"
 #include "platform/strings.h"
 #include "statements/list_statements/list_statements.h"
@@ -104,9 +106,8 @@ TEST_F(ListStatementTest, OneStatementPerScreenLineWithItems) {
   EXPECT_EQ(saved("LINECOUNT", "1"), "42");
 }
 
-// Statements within a KeptScreenItems scope read the chain once: another copy is picked from
-// what was read, but a chain that starts elsewhere after the list table is reloaded is read
-// afresh.
+// Statements within a KeptScreenItems scope read the chain once for a copy: another copy, or a
+// chain that starts elsewhere after the list table is reloaded, is read afresh.
 TEST_F(ListStatementTest, KeptItemsServeTheSameChainOnly) {
   const fs::path table = dir_ / "CL00001F.LST";
   registry_.add("KEPT", [table] {
@@ -129,6 +130,32 @@ TEST_F(ListStatementTest, KeptItemsServeTheSameChainOnly) {
   EXPECT_EQ(count(screen_item("Other copy", "999.")), 1u);
   EXPECT_EQ(count(screen_item("Bank charges", "-26.")), 2u);
   EXPECT_EQ(count(screen_total("-26.")), 1u);
+}
+
+// A screen line out of range stops its screen's statement with error 6, though its item is of
+// another copy, whether the chain is kept or read each time.
+TEST_F(ListStatementTest, AScreenLineOutOfRangeStopsItsStatement) {
+  write_records(dir_ / "CL00001F.OVF", {item(2, "1", "101", "F2", "Legal fees", "1500"),
+                                        item(0, "2", "1E999", "F2", "Bad line", "1")});
+  write_file(dir_ / "CL00001F.LST", list_table({{146, 1}}));
+  std::vector<int> errors;
+  registry_.add("BAD", [&errors] {
+    for (const bool kept : {false, true}) {
+      std::optional<KeptScreenItems> scope;
+      if (kept) scope.emplace();
+      for (int pass = 0; pass < 2; ++pass) {
+        try {
+          const QuietErrors quiet;
+          SUPPLIST("F2", 2, 2, 4);
+          errors.push_back(0);
+        } catch (const RuntimeError& e) {
+          errors.push_back(e.number());
+        }
+      }
+    }
+  });
+  ASSERT_EQ(run("BAD", return_state("", 5)), 0) << out_.str() << err_.str();
+  EXPECT_EQ(errors, (std::vector<int>{6, 6, 6, 6}));
 }
 
 TEST_F(ListStatementTest, AStatementNeedsTenLinesOfRoom) {

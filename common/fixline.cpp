@@ -9,8 +9,8 @@
 namespace ts {
 
 void FIXLINE() {
-  screen().print_at(kMessageRow, 2, std::string(78, static_cast<char>(kRuleChar)),
-                    screen_attr(state().FRAMEATTR));
+  static const std::string rule(78, static_cast<char>(kRuleChar));
+  screen().print_at(kMessageRow, 2, rule, screen_attr(state().FRAMEATTR));
 }
 
 }  // namespace ts

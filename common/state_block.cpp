@@ -5,9 +5,9 @@
 namespace ts {
 
 namespace {
-// Widths of the value types A to H.
+// Made at the first look, so that a reset before it makes the only one.
 std::unique_ptr<StateBlock>& block_slot() {
-  static auto slot = std::make_unique<StateBlock>();
+  static std::unique_ptr<StateBlock> slot;
   return slot;
 }
 }  // namespace
@@ -89,7 +89,9 @@ StateBlock::StateBlock() {
 }
 
 StateBlock& state() {
-  return *block_slot();
+  std::unique_ptr<StateBlock>& slot = block_slot();
+  if (!slot) slot = std::make_unique<StateBlock>();
+  return *slot;
 }
 void reset_state() {
   block_slot() = std::make_unique<StateBlock>();

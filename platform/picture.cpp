@@ -84,6 +84,12 @@ Digits split(UWide scaled, int places) {
 Digits round_scaled(UWide raw, int from, int to) {
   if (to >= from) return split(raw * power_of_ten(to - from), to);
   UWide unit = power_of_ten(from - to);
+  // In 64 bits where the sum fits them: the wide division is a call of its own.
+  constexpr UWide kNarrow = UWide{1} << 63;
+  if (raw < kNarrow && unit < kNarrow) {
+    const auto narrow = static_cast<std::uint64_t>(unit);
+    return split((static_cast<std::uint64_t>(raw) + narrow / 2) / narrow, to);
+  }
   return split((raw + unit / 2) / unit, to);
 }
 

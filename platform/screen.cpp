@@ -31,12 +31,13 @@ void Screen::put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
 
 void Screen::print_at(int row, int col, std::string_view text, std::uint8_t attr) {
   if (row < 1 || row > kScreenRows) return;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const long c = static_cast<long>(col) + static_cast<long>(i);
-    if (c > kScreenCols) break;
-    if (c >= 1)
-      cells_[index(row, static_cast<int>(c))] = Cell{static_cast<std::uint8_t>(text[i]), attr};
-  }
+  // The columns of the text that are on the screen.
+  const long first = std::max<long>(col, 1);
+  const long last =
+      std::min<long>(static_cast<long>(col) + static_cast<long>(text.size()) - 1, kScreenCols);
+  for (long c = first; c <= last; ++c)
+    cells_[index(row, static_cast<int>(c))] =
+        Cell{static_cast<std::uint8_t>(text[static_cast<std::size_t>(c - col)]), attr};
 }
 
 void Screen::paint_row(int row, int col, int count, std::uint8_t attr) {

@@ -26,6 +26,8 @@ WideDate widen_date(std::string_view mmddyy) {
     const std::int32_t yy = two_digits(mmddyy.substr(4));
     return {two_digits(mmddyy), two_digits(mmddyy.substr(2)), (yy < 21 ? 2000 : 1900) + yy};
   }
+  // No date (blanks): month and day 0, the year "20" and the blank year.
+  if (mmddyy.substr(0, 6).find_first_not_of(' ') == std::string_view::npos) return {0, 0, 20};
   std::string text(mmddyy.substr(0, 6));
   text.resize(6, ' ');
   const std::string_view yy = std::string_view(text).substr(4, 2);

@@ -15,6 +15,7 @@
 #include "platform/dos.h"
 #include "platform/platform_reset.h"
 #include "platform/rt_error.h"
+#include "tests/support/test_files.h"
 
 namespace ts::testing {
 
@@ -22,10 +23,7 @@ class DosTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    base_ = std::filesystem::temp_directory_path() /
-            ("ts-dos-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-             std::to_string(::getpid()));
-    std::filesystem::remove_all(base_);
+    base_ = testing_files::fresh_test_dir("ts-dos-" + std::string(info->test_suite_name()) + "-");
     std::filesystem::create_directories(base_ / "c");
     std::filesystem::create_directories(base_ / "d");
     reset_platform();

@@ -43,7 +43,7 @@ const DiagMessage& message_of(DiagnosticsRun& run, const std::string& key) {
   DIAGMSG(lines, heading, key, count, status);
   DiagMessage message;
   for (std::int16_t k = 1; k <= count; ++k)
-    message.lines.push_back((k == 1 ? "        * " : "          ") + lines(k));
+    message.text.append(k == 1 ? "        * " : "          ").append(lines(k)).append("\r\n");
   if (!heading.empty()) message.heading = std::move(heading);
   return run.messages.emplace(key, std::move(message)).first->second;
 }
@@ -71,7 +71,7 @@ void DIAGWRITE(DiagnosticsRun& run, const DFORMREC& rule) {
     dos().print_line(f, "     " + std::string(RTRIM(*heading).size(), '-'));
     run.last_heading = *heading;
   }
-  for (const std::string& line : message.lines) dos().print_line(f, line);
+  if (!message.text.empty()) dos().print(f, message.text);
 }
 
 }  // namespace ts

@@ -69,10 +69,10 @@ void CVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::s
 void SVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797);
 void PVETKA2(std::int16_t& flag, DFORMREC& rule, std::string& schedule_d, std::string& form4797);
 
-// What DIAGMSG gave for a key: the lines counted as the report writes them, and the heading
-// unless it left it alone.
+// What DIAGMSG gave for a key: the lines counted as the report writes them (each with its line
+// end, written at once), and the heading unless it left it alone.
 struct DiagMessage {
-  std::vector<std::string> lines;
+  std::string text;
   std::optional<std::string> heading;
 };
 

@@ -64,11 +64,14 @@ std::string read_item(OpenFile& f, bool numeric) {
 
 void advance_column(int& column, std::string_view text) {
   // A line end puts the column back to 1; the characters after the last one count from there.
-  const std::size_t end = text.find_last_of("\r\n");
-  if (end == std::string_view::npos)
-    column += static_cast<int>(text.size());
-  else
-    column = 1 + static_cast<int>(text.size() - 1 - end);
+  // Looked for from the end by hand: find_last_of searches its set once per character.
+  for (std::size_t i = text.size(); i > 0; --i) {
+    if (text[i - 1] == '\r' || text[i - 1] == '\n') {
+      column = 1 + static_cast<int>(text.size() - i);
+      return;
+    }
+  }
+  column += static_cast<int>(text.size());
 }
 
 // TAB(column) at column `at`: blanks up to it, or past it a line end first; `at` follows.

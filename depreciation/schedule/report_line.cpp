@@ -12,7 +12,9 @@
 
 namespace ts {
 
-ReportLine::ReportLine() : file_(state().CHANNELS(state().CHANNEL).CHNUM) {}
+ReportLine::ReportLine() : file_(state().CHANNELS(state().CHANNEL).CHNUM) {
+  items_.reserve(kItemsReserved);
+}
 
 ReportLine& ReportLine::at(int column, std::string_view text) {
   items_.push_back({column, std::string(text)});

@@ -25,6 +25,7 @@ class ReportLine {
   void end();
 
  private:
+  static constexpr std::size_t kItemsReserved = 10;  // the most a report line has
   int file_;
   std::vector<PlacedText> items_;
 };

@@ -106,10 +106,8 @@ struct Form4562Rules {
   Form4562Date dates[4];
   bool trimmed_dates;
   std::span<const std::int16_t> total_fields;
-  // Page 2: XBOXYES(input field 69, 5, 6) when field 3 holds "X" in the end (else when input
-  // field 68 begins with "Y"); the vehicle columns; whether a field that is "0" once trimmed has
-  // nothing to print (else only "0" as it stands); field 2 := INDASH(trimmed D2, "E") last.
-  bool use_answer_by_field;
+  // Page 2: the vehicle columns; whether a field that is "0" once trimmed has nothing to print
+  // (else only "0" as it stands); field 2 := INDASH(trimmed D2, "E") last.
   VehicleColumns vehicles;
   bool trimmed_zero;
   bool ein_field;

@@ -33,7 +33,6 @@ constexpr Form4562Rules kFiduciaryRules{
               {60, 51, "ATTACH", false}},
     .trimmed_dates = false,
     .total_fields = kTotalFields,
-    .use_answer_by_field = false,
     .vehicles = VehicleColumns::as_entered,
     .trimmed_zero = false,
     .ein_field = false,

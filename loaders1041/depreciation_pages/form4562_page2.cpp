@@ -60,8 +60,8 @@ void fill_page2(const Form4562Rules& rules) {
     mark_field(3);
   else if (begins_with(used, 'N'))
     mark_field(4);
-  if (rules.use_answer_by_field ? print_field(3) == "X" : begins_with(used, 'Y'))
-    XBOXYES(input_field(69), 5, 6);
+  // The answer follows field 3 as it stands, which may have been loaded as "X".
+  if (print_field(3) == "X") XBOXYES(input_field(69), 5, 6);
   copy_inputs(7, 57, 63);
   Amount listed;
   for (const int n : {14, 23, 32, 41, 49, 57}) listed += val_amount(print_field(n));

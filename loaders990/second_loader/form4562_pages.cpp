@@ -71,7 +71,6 @@ constexpr Form4562Rules kExemptRules{
               {60, 51, "Attach", false}},
     .trimmed_dates = true,
     .total_fields = kTotalFields,
-    .use_answer_by_field = true,
     .vehicles = VehicleColumns::formatted,
     .trimmed_zero = true,
     .ein_field = true,

@@ -33,9 +33,10 @@ void open_report(DiagnosticsRun& run) {
   dos().print_line(run.report);
 }
 
-// The message of a key, looked up once per walk.
-const DiagMessage& message_of(DiagnosticsRun& run, const std::string& key) {
-  if (const auto kept = run.messages.find(key); kept != run.messages.end()) return kept->second;
+// The message of a rule, looked up once per walk.
+const DiagMessage& message_of(DiagnosticsRun& run, std::int16_t rule) {
+  if (const auto kept = run.messages.find(rule); kept != run.messages.end()) return kept->second;
+  const std::string key = PADLEFT(NUMSTR(rule), "0", 3) + "VETKA";
   Array1<std::string> lines;
   std::string heading;  // a heading read is a line of 60 characters: empty, none was read
   std::int16_t count = 0;
@@ -45,14 +46,14 @@ const DiagMessage& message_of(DiagnosticsRun& run, const std::string& key) {
   for (std::int16_t k = 1; k <= count; ++k)
     message.text.append(k == 1 ? "        * " : "          ").append(lines(k)).append("\r\n");
   if (!heading.empty()) message.heading = std::move(heading);
-  return run.messages.emplace(key, std::move(message)).first->second;
+  return run.messages.emplace(rule, std::move(message)).first->second;
 }
 
 }  // namespace
 
 void DIAGWRITE(DiagnosticsRun& run, const DFORMREC& rule) {
   if (run.report == 0) open_report(run);
-  const DiagMessage& message = message_of(run, PADLEFT(NUMSTR(rule.number), "0", 3) + "VETKA");
+  const DiagMessage& message = message_of(run, rule.number);
   if (message.heading) run.heading_text = *message.heading;
 
   std::optional<std::string> heading;
@@ -65,13 +66,15 @@ void DIAGWRITE(DiagnosticsRun& run, const DFORMREC& rule) {
     }
   }
   run.copy_has_diagnostic = true;
-  const int f = run.report;
+  // The heading's two lines and the message's, written at once.
+  std::string text;
   if (heading) {
-    dos().print_line(f, "     " + *heading);
-    dos().print_line(f, "     " + std::string(RTRIM(*heading).size(), '-'));
-    run.last_heading = *heading;
+    text.append("     ").append(*heading).append("\r\n");
+    text.append("     ").append(RTRIM(*heading).size(), '-').append("\r\n");
   }
-  if (!message.text.empty()) dos().print(f, message.text);
+  text += message.text;
+  if (!text.empty()) dos().print(run.report, text);
+  if (heading) run.last_heading = *heading;
 }
 
 }  // namespace ts

@@ -92,9 +92,10 @@ struct DiagnosticsRun {
   bool copy_has_diagnostic = false;
   std::string schedule_d = std::string(68, ' ');
   std::string form4797 = std::string(105, ' ');
-  // The messages looked up in this walk, by key: a key fails for many copies and entries, and
-  // nothing writes the message file during a walk, so it is read once per key.
-  std::map<std::string, DiagMessage, std::less<>> messages;
+  // The messages looked up in this walk, by rule number (their key): a rule fails for many
+  // copies and entries, and nothing writes the message file during a walk, so it is read once
+  // per rule.
+  std::map<std::int16_t, DiagMessage> messages;
 };
 
 void DIAGINIT(DiagnosticsRun& run);

@@ -11,6 +11,8 @@ constexpr int kLF = '\n';
 // The run time's longest string: a longer line or item is "String Too Long" (15), raised before
 // it takes more memory.
 constexpr std::size_t kMaxStringLength = 32767;
+// Room for a printed line of the usual widths and its line end, made once per line.
+constexpr std::size_t kPlacedLineReserve = 136;
 
 void add_char(std::string& text, int c) {
   if (text.size() >= kMaxStringLength) raise_error(15);
@@ -175,6 +177,7 @@ void Dos::print_placed_line(int number, std::span<const PlacedText> items) {
   on_file(number, [&] {
     OpenFile& f = writable(number);
     std::string line;
+    line.reserve(kPlacedLineReserve);
     int at = f.column;
     for (const PlacedText& item : items) {
       place_at(line, at, item.column);

@@ -169,6 +169,34 @@ TEST_F(TextIoTest, AFullDiskShowsAtTheClose) {
   EXPECT_FALSE(dos().is_open(1));
 }
 
+// A write that fills the buffer meets a full disk; the handler makes room and retries: every
+// byte printed is in the file once, in order.
+TEST_F(TextIoTest, AWriteRetriedAfterAFullDiskIsWrittenOnce) {
+  dos().open("BIG.TXT", FileMode::output, 1);
+  dos().print(1, "head ");
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  int asked = 0;
+  install_error_handler([&](const RuntimeError& e) {
+    ++asked;
+    ::setrlimit(RLIMIT_FSIZE, &before);  // room again
+    return e.number() == 61 ? ErrorAnswer::retry : ErrorAnswer::unhandled;
+  });
+  const std::string big(70'000, 'x');  // more than the buffer holds: written at once
+  dos().print(1, big);
+  dos().print(1, " tail");
+  trapping_off();
+  dos().close(1);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(read_host("c/BIG.TXT"), "head " + big + " tail");
+}
+
 TEST_F(TextIoTest, NumbersRoundTripInThePrintAndWriteForms) {
   dos().open("NUMS.TXT", FileMode::output, 1);
   const Amount amount = Amount::from_raw(-12345);  // -1.2345

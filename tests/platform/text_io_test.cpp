@@ -151,20 +151,39 @@ TEST_F(TextIoTest, BufferedOutputIsSeenWhereverTheFileIsLookedAt) {
   EXPECT_EQ(read_host("c/OUT.TXT"), "oNE\r\ntwo\r\nx");
 }
 
+// A file-size limit of 100 bytes for the scope, which makes a longer file a full disk (error 61);
+// `lift` takes it away early.
+class SmallDisk {
+ public:
+  SmallDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit small = before_;
+    small.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~SmallDisk() {
+    lift();
+    std::signal(SIGXFSZ, handler_);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  void lift() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int);
+};
+
 // A disk that fills while output is buffered gives the write's error at the flush: the close
 // raises 61 and the file is closed all the same.
 TEST_F(TextIoTest, AFullDiskShowsAtTheClose) {
   dos().open("BIG.TXT", FileMode::output, 1);
   dos().print(1, std::string(300, 'x'));  // buffered: no error yet
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 100;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int error = error_of([] { dos().close(1); });
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, handler);
+  int error = 0;
+  {
+    SmallDisk disk;
+    error = error_of([] { dos().close(1); });
+  }
   EXPECT_EQ(error, 61);
   EXPECT_FALSE(dos().is_open(1));
 }
@@ -174,25 +193,20 @@ TEST_F(TextIoTest, AFullDiskShowsAtTheClose) {
 TEST_F(TextIoTest, AWriteRetriedAfterAFullDiskIsWrittenOnce) {
   dos().open("BIG.TXT", FileMode::output, 1);
   dos().print(1, "head ");
-  rlimit before{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 100;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  int asked = 0;
-  install_error_handler([&](const RuntimeError& e) {
-    ++asked;
-    ::setrlimit(RLIMIT_FSIZE, &before);  // room again
-    return e.number() == 61 ? ErrorAnswer::retry : ErrorAnswer::unhandled;
-  });
   const std::string big(70'000, 'x');  // more than the buffer holds: written at once
-  dos().print(1, big);
-  dos().print(1, " tail");
-  trapping_off();
-  dos().close(1);
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, handler);
+  int asked = 0;
+  {
+    SmallDisk disk;
+    install_error_handler([&](const RuntimeError& e) {
+      ++asked;
+      disk.lift();  // room again
+      return e.number() == 61 ? ErrorAnswer::retry : ErrorAnswer::unhandled;
+    });
+    dos().print(1, big);
+    dos().print(1, " tail");
+    trapping_off();
+    dos().close(1);
+  }
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(read_host("c/BIG.TXT"), "head " + big + " tail");
 }
